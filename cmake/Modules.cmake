@@ -1,0 +1,27 @@
+# sf_module(NAME SOURCES ... DEPS ...)
+# One static library per engine or game module, named sf_<NAME>, whose include root is the
+# project root so that code includes "engine/scene/GameObject.h".
+function(sf_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(sf_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(sf_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(sf_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# sf_test(NAME SOURCES ... DEPS ...)
+# A GoogleTest binary registered with CTest; test cases are discovered at test time.
+function(sf_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main sf_testsupport)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SF_SOURCE_DIR=${PROJECT_SOURCE_DIR};SF_BINARY_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# sf_bench(NAME SOURCES ... DEPS ...)
+function(sf_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
