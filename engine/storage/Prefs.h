@@ -1,0 +1,29 @@
+#pragma once
+// The settings store as game code sees it: static calls on the store bound at start-up. Until a
+// store is bound (and in unit tests of game code) they use a private in-memory store.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SettingsStore;
+
+class Prefs {
+public:
+    // Not owned; must outlive its binding. nullptr goes back to the in-memory store.
+    static void Bind(SettingsStore* store);
+    static SettingsStore& Store();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+};
+
+}  // namespace engine
