@@ -1,0 +1,107 @@
+#include "engine/app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    AppOptions& o = r.options;
+    auto fail = [&r](std::string message) {
+        r.ok = false;
+        r.error = std::move(message);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            r.wantsHelp = true;
+        } else if (a == "--headless") {
+            o.isHeadless = true;
+        } else if (a == "--no-log-file") {
+            o.logToFile = false;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return fail("--data-dir needs a folder");
+        } else if (a == "--size") {
+            if (!value(v) || !ParseSize(v, o.width, o.height))
+                return fail("--size needs WIDTHxHEIGHT, e.g. 1080x1920");
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v) || !ParseDouble(v, s) || s < 0) return fail("--seconds needs a number");
+            o.seconds = s;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a count");
+            o.frames = n;
+        } else if (a == "--script") {
+            if (!value(o.scriptFile)) return fail("--script needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(v)) return fail("--screenshot needs a file");
+            o.screenshots.push_back({v, -1.0});
+        } else if (a == "--at") {
+            double s = 0;
+            if (!value(v) || !ParseDouble(v, s) || s < 0) return fail("--at needs a time");
+            // --at belongs to the latest --screenshot that has no time yet.
+            bool placed = false;
+            for (auto& shot : o.screenshots) {
+                if (shot.atSeconds < 0) {
+                    shot.atSeconds = s;
+                    placed = true;
+                    break;
+                }
+            }
+            if (!placed) return fail("--at must follow a --screenshot");
+        } else if (a == "--dump-state") {
+            if (!value(o.dumpStateFile)) return fail("--dump-state needs a file");
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a number");
+            o.hasSeed = true;
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--level needs a number");
+            o.level = n;
+        } else {
+            return fail("unknown option " + a);
+        }
+    }
+    return r;  // a screenshot left without --at (time -1) is taken at the end of the run
+}
+
+std::string AppUsage(const std::string& program) {
+    return "usage: " + program +
+           " [--headless] [--size WxH] [--data-dir DIR] [--seconds S | --frames N]\n"
+           "       [--script FILE] [--screenshot FILE --at S]... [--dump-state FILE]\n"
+           "       [--seed N] [--level N] [--no-log-file]\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The command line of the game binary (and of the tools that host the game).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScreenshotRequest {
+    std::string file;
+    double atSeconds = 0.0;
+};
+
+struct AppOptions {
+    std::string dataDir;  // empty: the platform's per-user data folder
+    bool isHeadless = false;
+    int width = 540;
+    int height = 960;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::string scriptFile;
+    std::vector<ScreenshotRequest> screenshots;
+    std::string dumpStateFile;
+    uint64_t seed = 0;
+    bool hasSeed = false;
+    std::optional<int> level;
+    bool logToFile = true;
+};
+
+struct ParseResult {
+    AppOptions options;
+    bool ok = true;
+    bool wantsHelp = false;
+    std::string error;  // plain words, for the console
+};
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage(const std::string& program);
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/app/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/app/AppOptions.h"
+#include "engine/log/Log.h"
+
+using namespace engine;
+
+namespace {
+
+// Records what the script did, frame by frame.
+struct FakeHost : ScriptHost {
+    std::vector<std::string> events;
+    std::map<std::string, bool> conditions;
+    std::optional<std::vector<std::string>> solution;
+    int frame = 0;
+
+    void Note(const std::string& what, Vec2 p) {
+        events.push_back(std::to_string(frame) + " " + what + " " + std::to_string(int(p.x)) +
+                         "," + std::to_string(int(p.y)));
+    }
+    void PointerDown(Vec2 p) override { Note("down", p); }
+    void PointerMove(Vec2 p) override { Note("move", p); }
+    void PointerUp(Vec2 p) override { Note("up", p); }
+    Vec2 WorldToScreen(Vec2 w) override { return {w.x * 100 + 270, 480 - w.y * 100}; }
+    std::optional<bool> Condition(std::string_view c) override {
+        auto it = conditions.find(std::string(c));
+        if (it == conditions.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<Vec2> ScreenPositionOf(std::string_view path) override {
+        if (path == "Win/btnNextLevel") return Vec2{100, 200};
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::string>> SolutionSteps() override { return solution; }
+    void Screenshot(const std::string& f) override { events.push_back("shot " + f); }
+    void Dump(const std::string& f) override { events.push_back("dump " + f); }
+};
+
+// Runs the script at 60 frames per second until it ends or `maxFrames` pass.
+void RunScript(ScriptRunner& runner, FakeHost& host, int maxFrames = 600) {
+    for (host.frame = 0; host.frame < maxFrames && !runner.IsFinished(); ++host.frame)
+        runner.Update(host.frame / 60.0, host);
+}
+
+}  // namespace
+
+TEST(ScriptRunner, PointerStepsTakeAFrameEachAndWorldPointsAreConverted) {
+    auto r = ScriptRunner::FromText(
+        "{\"down\": [10, 20]}\n{\"move\": [1, 1], \"world\": true}\n{\"up\": [30, 40]}\n"
+        "{\"screenshot\": \"a.png\"}\n{\"dump\": \"s.json\"}\n",
+        "t");
+    ASSERT_TRUE(r);
+    FakeHost host;
+    RunScript(*r, host);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"0 down 10,20", "1 move 370,380",
+                                                     "2 up 30,40", "shot a.png", "dump s.json"}));
+    EXPECT_EQ(r->ExitCode(), 0);
+}
+
+TEST(ScriptRunner, SwipePressesMovesAndReleasesAfterTheHold) {
+    auto r = ScriptRunner::FromText("{\"swipe\": [[0, 0], [100, 0]], \"hold\": 0.5}", "t");
+    ASSERT_TRUE(r);
+    FakeHost host;
+    RunScript(*r, host);
+    ASSERT_GE(host.events.size(), 3u);
+    EXPECT_EQ(host.events.front(), "0 down 0,0");
+    EXPECT_EQ(host.events.back(), "30 up 100,0");
+    EXPECT_EQ(std::count_if(host.events.begin(), host.events.end(),
+                            [](const std::string& e) { return e.find("move") != e.npos; }),
+              4);
+}
+
+TEST(ScriptRunner, WaitAndUntilHoldTheNextStep) {
+    auto r = ScriptRunner::FromText(
+        "{\"wait\": 0.5}\n{\"down\": [1, 1]}\n{\"until\": \"level won\"}\n{\"up\": [1, 1]}", "t");
+    ASSERT_TRUE(r);
+    FakeHost host;
+    host.conditions["level won"] = false;
+    for (host.frame = 0; host.frame < 100; ++host.frame) {
+        if (host.frame == 80) host.conditions["level won"] = true;
+        r->Update(host.frame / 60.0, host);
+    }
+    EXPECT_EQ(host.events, (std::vector<std::string>{"30 down 1,1", "80 up 1,1"}));
+}
+
+TEST(ScriptRunner, TapPressesAndReleasesAtTheObjectCentre) {
+    auto r = ScriptRunner::FromText("{\"tap\": \"Win/btnNextLevel\"}", "t");
+    FakeHost host;
+    RunScript(*r, host);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"0 down 100,200", "6 up 100,200"}));
+}
+
+TEST(ScriptRunner, SolveInsertsTheLevelSolutionAfterItself) {
+    auto r = ScriptRunner::FromText("{\"solve\": true}\n{\"dump\": \"end.json\"}", "t");
+    FakeHost host;
+    host.solution = std::vector<std::string>{"{\"wait\": 0.1}", "{\"down\": [5, 5]}"};
+    RunScript(*r, host);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"6 down 5,5", "dump end.json"}));
+}
+
+struct FailCase {
+    const char* name;
+    const char* script;
+    const char* message;
+};
+
+TEST(ScriptRunner, FailuresEndTheRunWithExitCodeThree) {
+    const FailCase cases[] = {
+        {"timeout", "{\"until\": \"screen Win\", \"timeout\": 1}", "timed out"},
+        {"unknown condition", "{\"until\": \"weather sunny\"}", "unknown condition"},
+        {"missing tap target", "{\"tap\": \"Nope/btn\"}", "nothing to tap"},
+        {"no solution", "{\"solve\": true}", "no level"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        auto r = ScriptRunner::FromText(c.script, "s.jsonl");
+        ASSERT_TRUE(r) << c.name;
+        FakeHost host;
+        host.conditions["screen Win"] = false;
+        RunScript(*r, host);
+        EXPECT_TRUE(r->HasFailed()) << c.name;
+        EXPECT_EQ(r->ExitCode(), 3) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "s.jsonl:1")) << c.name;
+        EXPECT_TRUE(log.ContainsText(c.message)) << c.name;
+    }
+}
+
+TEST(ScriptRunner, MalformedLinesAreRefusedWithTheirLineNumber) {
+    LogCapture log;
+    EXPECT_FALSE(ScriptRunner::FromText("{\"wait\": 1}\n{oops\n", "bad.jsonl"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.jsonl:2"));
+    EXPECT_FALSE(ScriptRunner::FromText("{\"swipe\": [1, 2]}", "bad.jsonl"));
+    EXPECT_FALSE(ScriptRunner::FromText("{\"jump\": true}", "bad.jsonl"));
+}
+
+TEST(AppOptions, ParsesEveryFlag) {
+    auto r = ParseAppOptions({"--headless", "--size", "1080x2340", "--data-dir", "/tmp/d",
+                              "--seconds", "2.5", "--script", "s.jsonl", "--screenshot", "a.png",
+                              "--at", "1", "--screenshot", "b.png", "--at", "2", "--dump-state",
+                              "out.json", "--seed", "7", "--level", "12"});
+    ASSERT_TRUE(r.ok) << r.error;
+    const AppOptions& o = r.options;
+    EXPECT_TRUE(o.isHeadless);
+    EXPECT_EQ(o.width, 1080);
+    EXPECT_EQ(o.height, 2340);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[1].file, "b.png");
+    EXPECT_DOUBLE_EQ(o.screenshots[1].atSeconds, 2.0);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(*o.level, 12);
+}
+
+TEST(AppOptions, RefusesBadValues) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--size", "big"}, {"--size", "10x10"}, {"--frames", "-3"}, {"--level", "0"},
+             {"--at", "1"}, {"--seconds"}, {"--bogus"}}) {
+        EXPECT_FALSE(ParseAppOptions(args).ok) << args[0];
+    }
+}
