@@ -4,7 +4,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -78,6 +80,15 @@ double FloatToStoredReal(float value) {
     return real;
 }
 
+// integrity_check reports over several lines; a log entry is one.
+std::string OneLine(std::string text) {
+    const std::string_view banner = "*** in database main ***\n";
+    if (text.starts_with(banner)) text.erase(0, banner.size());
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text;
+}
+
 std::string CorruptCopyName(const std::filesystem::path& file) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -87,8 +98,20 @@ std::string CorruptCopyName(const std::filesystem::path& file) {
     std::string base = file.string() + ".corrupt-" + stamp;
     std::string name = base;
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    for (int n = 1; std::filesystem::exists(name, ec); ++n)
+        name = base + "-" + std::to_string(n);
     return name;
+}
+
+// Files that are not SQLite databases at all are recognised before SQLite opens them, so that
+// their side files are moved aside untouched (SQLite would reset or delete a WAL it cannot use).
+bool HasForeignHeader(const std::filesystem::path& file) {
+    static constexpr char Magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                       'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    std::ifstream in(file, std::ios::binary);
+    char header[sizeof Magic];
+    if (!in.read(header, sizeof header)) return false;  // empty or short: SQLite decides
+    return std::memcmp(header, Magic, sizeof Magic) != 0;
 }
 
 // Why an open failed decides what happens to the file: a damaged one is moved aside, a busy or
@@ -99,14 +122,17 @@ OpenResult Classify(int code) {
     switch (code & 0xff) {
         case SQLITE_OK:
         case SQLITE_DONE:
-        case SQLITE_ROW: return OpenResult::Ok;
+        case SQLITE_ROW:
+            return OpenResult::Ok;
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
         case SQLITE_ERROR:
         case SQLITE_SCHEMA:
-        case SQLITE_MISMATCH: return OpenResult::Damaged;
-        default: return OpenResult::Unwritable;
+        case SQLITE_MISMATCH:
+            return OpenResult::Damaged;
+        default:
+            return OpenResult::Unwritable;
     }
 }
 
@@ -148,8 +174,8 @@ public:
     bool IsReady() const { return stmt != nullptr; }
     void BindText(int index, std::string_view text) {
         // A null data pointer would bind SQL NULL, not an empty text.
-        sqlite3_bind_text64(stmt, index, text.data() ? text.data() : "", text.size(),
-                            SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text64(stmt, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
     }
     void BindInt(int index, int64_t value) { sqlite3_bind_int64(stmt, index, value); }
     void BindReal(int index, double value) { sqlite3_bind_double(stmt, index, value); }
@@ -185,7 +211,8 @@ struct SettingsStore::Impl {
     ~Impl() { Close(); }
 
     void Close() {
-        for (Statement* s : {&get, &set, &remove, &removeAll, &list}) s->Finalize();
+        for (Statement* s : {&get, &set, &remove, &removeAll, &list})
+            s->Finalize();
         if (db) sqlite3_close(db);
         db = nullptr;
     }
@@ -222,8 +249,12 @@ struct SettingsStore::Impl {
 
     OpenResult TryOpenFile(std::string& problem) {
         Close();
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+        if (HasForeignHeader(path)) {
+            problem = "file is not a database";
+            return OpenResult::Damaged;
+        }
+        int rc =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             problem = Error();
             return rc == SQLITE_NOTADB ? OpenResult::Damaged : OpenResult::Unwritable;
@@ -245,7 +276,7 @@ struct SettingsStore::Impl {
             return Classify(rc);
         }
         if (integrity != "ok") {
-            problem = "integrity check: " + integrity;
+            problem = "integrity check: " + OneLine(integrity);
             return OpenResult::Damaged;
         }
         if (sqlite3_db_readonly(db, "main") == 1) {
@@ -264,8 +295,8 @@ struct SettingsStore::Impl {
     void OpenMemory() {
         Close();
         path.clear();
-        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK ||
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+                SQLITE_OK ||
             Exec(CreateTableSql) != SQLITE_OK || PrepareAll() != SQLITE_OK) {
             LogError("Settings store could not start even in memory: " + Error());
             Close();
@@ -297,11 +328,11 @@ struct SettingsStore::Impl {
     void Open(const std::filesystem::path& file) {
         path = file;
         std::error_code ec;
-        if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
+        if (!file.parent_path().empty())
+            std::filesystem::create_directories(file.parent_path(), ec);
         if (ec) {
-            LogError("Settings folder " + file.parent_path().string() +
-                     " cannot be created (" + ec.message() +
-                     "); settings are kept in memory and will not be saved");
+            LogError("Settings folder " + file.parent_path().string() + " cannot be created (" +
+                     ec.message() + "); settings are kept in memory and will not be saved");
             OpenMemory();
             return;
         }
@@ -335,7 +366,9 @@ struct SettingsStore::Impl {
     }
 };
 
-SettingsStore::SettingsStore() : impl(std::make_unique<Impl>()) { impl->OpenMemory(); }
+SettingsStore::SettingsStore() : impl(std::make_unique<Impl>()) {
+    impl->OpenMemory();
+}
 
 SettingsStore::SettingsStore(const std::filesystem::path& file, Durability durability)
     : impl(std::make_unique<Impl>()) {
@@ -350,15 +383,18 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     if (!impl->Find(run, key)) return defaultValue;
     sqlite3_stmt* stmt = run.Get();
     switch (sqlite3_column_type(stmt, 0)) {
-        case SQLITE_INTEGER: return ClampToInt(sqlite3_column_int64(stmt, 0));
-        case SQLITE_FLOAT: return RealToInt(sqlite3_column_double(stmt, 0)).value_or(defaultValue);
+        case SQLITE_INTEGER:
+            return ClampToInt(sqlite3_column_int64(stmt, 0));
+        case SQLITE_FLOAT:
+            return RealToInt(sqlite3_column_double(stmt, 0)).value_or(defaultValue);
         case SQLITE_TEXT: {
             std::optional<Number> number = ParseNumber(ColumnText(stmt, 0));
             if (!number) return defaultValue;
             if (auto* whole = std::get_if<int64_t>(&*number)) return ClampToInt(*whole);
             return RealToInt(std::get<double>(*number)).value_or(defaultValue);
         }
-        default: return defaultValue;
+        default:
+            return defaultValue;
     }
 }
 
@@ -367,14 +403,17 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     if (!impl->Find(run, key)) return defaultValue;
     sqlite3_stmt* stmt = run.Get();
     switch (sqlite3_column_type(stmt, 0)) {
-        case SQLITE_INTEGER: return static_cast<float>(sqlite3_column_int64(stmt, 0));
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(stmt, 0));
+        case SQLITE_INTEGER:
+            return static_cast<float>(sqlite3_column_int64(stmt, 0));
+        case SQLITE_FLOAT:
+            return static_cast<float>(sqlite3_column_double(stmt, 0));
         case SQLITE_TEXT: {
             std::optional<Number> number = ParseNumber(ColumnText(stmt, 0));
             if (!number) return defaultValue;
             return std::visit([](auto v) { return static_cast<float>(v); }, *number);
         }
-        default: return defaultValue;
+        default:
+            return defaultValue;
     }
 }
 
@@ -435,7 +474,9 @@ std::vector<SettingsStore::Entry> SettingsStore::Entries() const {
         sqlite3_stmt* stmt = run.Get();
         Entry entry{.key = ColumnText(stmt, 0)};
         switch (sqlite3_column_type(stmt, 1)) {
-            case SQLITE_INTEGER: entry.intValue = sqlite3_column_int64(stmt, 1); break;
+            case SQLITE_INTEGER:
+                entry.intValue = sqlite3_column_int64(stmt, 1);
+                break;
             case SQLITE_FLOAT:
                 entry.type = ValueType::Float;
                 entry.floatValue = sqlite3_column_double(stmt, 1);
@@ -448,7 +489,8 @@ std::vector<SettingsStore::Entry> SettingsStore::Entries() const {
                 entry.type = ValueType::Text;
                 entry.textValue = ColumnBlob(stmt, 1);
                 break;
-            default: continue;  // NULL: HasKey says no, so neither does the listing
+            default:
+                continue;  // NULL: HasKey says no, so neither does the listing
         }
         entries.push_back(std::move(entry));
     }
@@ -456,8 +498,12 @@ std::vector<SettingsStore::Entry> SettingsStore::Entries() const {
     return entries;
 }
 
-bool SettingsStore::IsInMemory() const { return impl->path.empty(); }
+bool SettingsStore::IsInMemory() const {
+    return impl->path.empty();
+}
 
-const std::filesystem::path& SettingsStore::Path() const { return impl->path; }
+const std::filesystem::path& SettingsStore::Path() const {
+    return impl->path;
+}
 
 }  // namespace engine
