@@ -1,0 +1,37 @@
+#include "engine/input/Input.h"
+
+#include "engine/input/PointerState.h"
+
+namespace engine {
+namespace {
+PointerState defaultState;
+PointerState* installed = nullptr;
+}  // namespace
+
+PointerState& Input::State() {
+    return installed ? *installed : defaultState;
+}
+void Input::SetState(PointerState* state) {
+    installed = state;
+}
+
+bool Input::GetPointerDown() {
+    return State().WentDown();
+}
+bool Input::GetPointer() {
+    return State().IsHeld();
+}
+bool Input::GetPointerUp() {
+    return State().WentUp();
+}
+Vec2 Input::PointerPosition() {
+    return State().Position();
+}
+bool Input::IsPointerOverUI() {
+    return State().IsOverUI();
+}
+void Input::SetPointerOverUI(bool over) {
+    State().SetOverUI(over);
+}
+
+}  // namespace engine

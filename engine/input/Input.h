@@ -1,0 +1,37 @@
+#pragma once
+// Static access to the primary pointer for game code:
+//
+//   if (Input::GetPointerDown()) start = camera.ScreenToWorld(Input::PointerPosition());
+//
+// Reads the state the host installed with SetState (a default, idle one otherwise).
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class PointerState;
+
+class Input {
+public:
+    // Went down / is held / was released during this frame.
+    static bool GetPointerDown();
+    static bool GetPointer();
+    static bool GetPointerUp();
+    // Screen pixels, y down.
+    static Vec2 PointerPosition();
+    static bool IsPointerOverUI();
+    static void SetPointerOverUI(bool over);
+
+    // Only the primary pointer is ever reported; the flag is kept for code that switches it.
+    static bool IsMultiTouchEnabled() { return isMultiTouchEnabled; }
+    static void SetMultiTouchEnabled(bool enabled) { isMultiTouchEnabled = enabled; }
+
+    static PointerState& State();
+    // nullptr goes back to the default state.
+    static void SetState(PointerState* state);
+
+private:
+    static inline bool isMultiTouchEnabled = false;
+};
+
+}  // namespace engine
