@@ -1,0 +1,9 @@
+#pragma once
+// Names of the game's events.
+
+#include <string_view>
+
+struct EventName {
+    // A skin or hat was put on; every display of the worn look refreshes.
+    static constexpr std::string_view On_Skin_Changed = "On_Skin_Changed";
+};
