@@ -7,6 +7,7 @@
 // by itself, so it equals its copies and nothing else. An empty callback does nothing when
 // called and equals other empty ones.
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -84,7 +85,7 @@ private:
     }
 
     static uint64_t NextCallableId() {
-        static uint64_t next = 0;
+        static std::atomic<uint64_t> next{0};
         return ++next;
     }
 
