@@ -35,7 +35,9 @@ std::string_view LogLevelName(LogLevel level) {
 void Log(LogLevel level, std::string_view message) {
     LogState& s = State();
     if (level < s.minLevel) return;
-    std::string line = "[" + std::string(LogLevelName(level)) + "] " + std::string(message) + "\n";
+    std::string line;
+    line.reserve(message.size() + 12);
+    line.append("[").append(LogLevelName(level)).append("] ").append(message).append("\n");
     if (s.console) {
         std::fputs(line.c_str(), level >= LogLevel::Warning ? stderr : stdout);
     }
