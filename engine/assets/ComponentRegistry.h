@@ -1,0 +1,76 @@
+#pragma once
+// Maps the component type names used in prefab files to component types and their authored fields:
+//
+//   ComponentRegistry::Register<Trap>("Trap")
+//       .Field("timeOn", &Trap::timeOn)
+//       .Field("mode", &Trap::mode, {"Always", "Timed"})   // enums: names in value order from 0
+//       .Field("target", &Trap::target);                    // GameObject*, T*, Ref<T>, lists, ...
+//
+// FieldType.h lists the member types a field may have. Each module registers its components
+// from a function the app calls at start-up, before any prefab loads. Registering a name again
+// replaces the type for later loads; prefabs already loaded keep the type they were built with.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/assets/ComponentType.h"
+#include "engine/assets/FieldType.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class ComponentRegistry {
+public:
+    template <class T>
+    class Builder {
+    public:
+        explicit Builder(ComponentType& type) : type(type) {}
+
+        template <class C, class M>
+        Builder& Field(std::string fieldName, M C::*member) {
+            static_assert(!FieldNeedsNames<M>(),
+                          "an enum field needs its names: Field(name, &T::member, {\"A\", \"B\"})");
+            return Add(std::move(fieldName), member, {});
+        }
+        template <class C, class M>
+        Builder& Field(std::string fieldName, M C::*member,
+                       std::initializer_list<const char*> enumNames) {
+            static_assert(FieldNeedsNames<M>(), "value names are only for enum fields");
+            return Add(std::move(fieldName), member, {enumNames.begin(), enumNames.end()});
+        }
+
+    private:
+        template <class C, class M>
+        Builder& Add(std::string fieldName, M C::*member, std::vector<std::string> enumNames) {
+            static_assert(std::is_base_of_v<C, T>,
+                          "the member must belong to the registered type or one of its bases");
+            type.AddField(
+                {std::move(fieldName), &FieldTypeOf<M>(), std::move(enumNames),
+                 [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+            return *this;
+        }
+
+        ComponentType& type;
+    };
+
+    template <class T>
+    static Builder<T> Register(std::string typeName) {
+        static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
+                      "registered components derive from Component and default-construct");
+        return Builder<T>(Add(std::move(typeName), []() -> std::unique_ptr<Component> {
+            return std::make_unique<T>();
+        }));
+    }
+
+    static std::shared_ptr<const ComponentType> Find(std::string_view typeName);
+    static void Unregister(std::string_view typeName);
+
+private:
+    static ComponentType& Add(std::string typeName, ComponentType::Factory factory);
+};
+
+}  // namespace engine

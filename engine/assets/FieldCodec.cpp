@@ -1,0 +1,223 @@
+#include "engine/assets/detail/FieldCodec.h"
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/FieldType.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+bool ReadNumbers(const json& j, size_t minCount, size_t maxCount, FieldValue& out) {
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return false;
+        out.numbers[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+bool ReadColor(const json& j, FieldValue& out) {
+    Color c;
+    if (j.is_string()) {
+        if (!Color::FromHex(j.get_ref<const std::string&>().c_str(), c)) return false;
+    } else {
+        FieldValue rgba;
+        rgba.numbers[3] = 1.0f;
+        if (!ReadNumbers(j, 3, 4, rgba)) return false;
+        c = {rgba.numbers[0], rgba.numbers[1], rgba.numbers[2], rgba.numbers[3]};
+    }
+    out.numbers[0] = c.r;
+    out.numbers[1] = c.g;
+    out.numbers[2] = c.b;
+    out.numbers[3] = c.a;
+    return true;
+}
+
+std::string NameList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const auto& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+bool ReadReference(const json& j, FieldContext& context, int& object, std::string& error) {
+    object = -1;
+    if (j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty())) return true;
+    if (!j.is_string()) {
+        error = "expected \"#id\", an object path or null";
+        return false;
+    }
+    return context.FindObject(j.get<std::string>(), object, error);
+}
+
+bool ReadValue(const FieldType& type, const std::vector<std::string>& enumNames, const json& j,
+               FieldContext& context, FieldValue& out, std::string& error) {
+    switch (type.kind) {
+        case FieldKind::Int: {
+            if (!j.is_number_integer() ||
+                (j.is_number_unsigned()
+                     ? j.get<uint64_t>() > INT_MAX
+                     : j.get<int64_t>() < INT_MIN || j.get<int64_t>() > INT_MAX)) {
+                error = "expected an integer";
+                return false;
+            }
+            out.integer = j.get<int>();
+            return true;
+        }
+        case FieldKind::Float:
+            if (!j.is_number()) {
+                error = "expected a number";
+                return false;
+            }
+            out.numbers[0] = j.get<float>();
+            return true;
+        case FieldKind::Bool:
+            if (!j.is_boolean()) {
+                error = "expected true or false";
+                return false;
+            }
+            out.integer = j.get<bool>() ? 1 : 0;
+            return true;
+        case FieldKind::String:
+            if (!j.is_string()) {
+                error = "expected a string";
+                return false;
+            }
+            out.text = j.get<std::string>();
+            return true;
+        case FieldKind::Vec2:
+            if (!ReadNumbers(j, 2, 2, out)) {
+                error = "expected [x, y]";
+                return false;
+            }
+            return true;
+        case FieldKind::Vec3:
+            if (!ReadNumbers(j, 2, 3, out)) {
+                error = "expected [x, y] or [x, y, z]";
+                return false;
+            }
+            return true;
+        case FieldKind::Color:
+            if (!ReadColor(j, out)) {
+                error = "expected \"#RRGGBB\", \"#RRGGBBAA\", [r, g, b] or [r, g, b, a]";
+                return false;
+            }
+            return true;
+        case FieldKind::Enum: {
+            if (j.is_string()) {
+                const auto& name = j.get_ref<const std::string&>();
+                for (size_t i = 0; i < enumNames.size(); ++i) {
+                    if (enumNames[i] == name) {
+                        out.integer = static_cast<int>(i);
+                        return true;
+                    }
+                }
+            }
+            error = "expected one of " + NameList(enumNames);
+            return false;
+        }
+        case FieldKind::AssetPath:
+            if (!j.is_string()) {
+                error = "expected a resource path";
+                return false;
+            }
+            out.text = j.get<std::string>();
+            if (!out.text.empty()) context.NoteAssetPath(out.text);
+            return true;
+        case FieldKind::ObjectRef:
+            return ReadReference(j, context, out.integer, error);
+        case FieldKind::ComponentRef: {
+            int object = -1;
+            if (!ReadReference(j, context, object, error)) return false;
+            out.integer = object < 0 ? -1 : context.FindComponent(object, type.accepts);
+            if (object >= 0 && out.integer < 0) {
+                error = "'" + j.get<std::string>() + "' has no component of the field's type";
+                return false;
+            }
+            return true;
+        }
+        case FieldKind::List: {
+            if (!j.is_array()) {
+                error = "expected a list";
+                return false;
+            }
+            out.items.resize(j.size());
+            for (size_t i = 0; i < j.size(); ++i) {
+                std::string itemError;
+                if (!ReadValue(*type.element, enumNames, j[i], context, out.items[i], itemError)) {
+                    error = "[" + std::to_string(i) + "]" +
+                            (itemError.starts_with("[") ? itemError : ": " + itemError);
+                    return false;
+                }
+            }
+            return true;
+        }
+    }
+    error = "unsupported field";
+    return false;
+}
+
+void WriteValue(const FieldType& type, const FieldValue& value, void* member,
+                std::span<GameObject* const> objects, std::span<Component* const> components) {
+    const float* n = value.numbers;
+    switch (type.kind) {
+        case FieldKind::Int:
+            *static_cast<int*>(member) = value.integer;
+            break;
+        case FieldKind::Float:
+            *static_cast<float*>(member) = n[0];
+            break;
+        case FieldKind::Bool:
+            *static_cast<bool*>(member) = value.integer != 0;
+            break;
+        case FieldKind::String:
+            *static_cast<std::string*>(member) = value.text;
+            break;
+        case FieldKind::Vec2:
+            *static_cast<Vec2*>(member) = {n[0], n[1]};
+            break;
+        case FieldKind::Vec3:
+            *static_cast<Vec3*>(member) = {n[0], n[1], n[2]};
+            break;
+        case FieldKind::Color:
+            *static_cast<Color*>(member) = {n[0], n[1], n[2], n[3]};
+            break;
+        case FieldKind::Enum:
+            type.setEnum(member, value.integer);
+            break;
+        case FieldKind::AssetPath:
+            static_cast<AssetPath*>(member)->path = value.text;
+            break;
+        case FieldKind::ObjectRef:
+            type.setObject(member, value.integer < 0 ? nullptr : objects[value.integer]);
+            break;
+        case FieldKind::ComponentRef:
+            type.setComponent(member, value.integer < 0 ? nullptr : components[value.integer]);
+            break;
+        case FieldKind::List:
+            type.resize(member, value.items.size());
+            for (size_t i = 0; i < value.items.size(); ++i)
+                WriteValue(*type.element, value.items[i], type.at(member, i), objects, components);
+            break;
+    }
+}
+
+}  // namespace
+
+bool ReadField(const ComponentType::Field& field, const json& j, FieldContext& context,
+               FieldValue& out, std::string& error) {
+    return ReadValue(*field.type, field.enumNames, j, context, out, error);
+}
+
+void WriteField(const ComponentType::Field& field, const FieldValue& value, Component& component,
+                std::span<GameObject* const> objects, std::span<Component* const> components) {
+    WriteValue(*field.type, value, field.access(component), objects, components);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Between JSON, checked field values and component members. Only the assets module includes this.
+
+#include <nlohmann/json_fwd.hpp>
+#include <span>
+#include <string>
+
+#include "engine/assets/ComponentType.h"
+#include "engine/assets/FieldValue.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// What reading a value needs from the prefab being loaded.
+class FieldContext {
+public:
+    virtual ~FieldContext() = default;
+    // "#id" or a name path to an object number; false with `error` set when there is none.
+    virtual bool FindObject(const std::string& ref, int& object, std::string& error) = 0;
+    // Number of the first component on `object` that passes `accepts`, or -1.
+    virtual int FindComponent(int object, bool (*accepts)(const Component&)) = 0;
+    // A resource path was read; a missing asset is only warned about.
+    virtual void NoteAssetPath(const std::string& path) = 0;
+};
+
+// False with `error` ("expected a number", "[2]: no object with id 'x'") on a bad value.
+bool ReadField(const ComponentType::Field& field, const nlohmann::json& json, FieldContext& context,
+               FieldValue& out, std::string& error);
+
+// `objects` and `components` are the instance's, numbered as in its asset.
+void WriteField(const ComponentType::Field& field, const FieldValue& value, Component& component,
+                std::span<GameObject* const> objects, std::span<Component* const> components);
+
+}  // namespace engine
