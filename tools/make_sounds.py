@@ -1,0 +1,625 @@
+#!/usr/bin/env python3
+"""Synthesises the game's sound effects and music loops into assets/Sounds/*.wav.
+
+Standard library only, and deterministic: the same script writes the same bytes, so the committed
+files can be regenerated and diffed. 22050 Hz, mono, 16-bit.
+
+    python3 tools/make_sounds.py            # writes every clip
+    python3 tools/make_sounds.py coin pop   # only those
+"""
+
+import array
+import math
+import os
+import sys
+import wave
+
+RATE = 22050
+TAU = 2.0 * math.pi
+OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Sounds")
+
+
+# --- building blocks -------------------------------------------------------------------------
+
+class Noise:
+    """A small linear congruential generator: the same numbers on every machine and Python."""
+
+    def __init__(self, seed):
+        self.state = seed & 0xFFFFFFFF
+
+    def next(self):
+        self.state = (1664525 * self.state + 1013904223) & 0xFFFFFFFF
+        return self.state / 2147483648.0 - 1.0
+
+    def uniform(self, lo, hi):
+        return lo + (hi - lo) * (self.next() + 1.0) * 0.5
+
+
+def buffer(seconds):
+    return [0.0] * int(round(seconds * RATE))
+
+
+def add(buf, start, samples, gain=1.0, wrap=False):
+    """Mixes `samples` into `buf` from `start` seconds; with wrap, tails run on past the loop end
+    into its beginning so a loop has no seam."""
+    n = len(buf)
+    i0 = int(round(start * RATE))
+    for k, s in enumerate(samples):
+        i = i0 + k
+        if i >= n:
+            if not wrap:
+                break
+            i %= n
+        buf[i] += s * gain
+
+
+def note_freq(name):
+    """'C5', 'G#4', 'Bb3' -> Hz (A4 = 440)."""
+    steps = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}[name[0]]
+    rest = name[1:]
+    if rest[0] == "#":
+        steps += 1
+        rest = rest[1:]
+    elif rest[0] == "b":
+        steps -= 1
+        rest = rest[1:]
+    midi = 12 * (int(rest) + 1) + steps
+    return 440.0 * 2.0 ** ((midi - 69) / 12.0)
+
+
+def lowpass(samples, cutoff):
+    """One-pole low-pass; `cutoff` in Hz, a number or a function of the sample index."""
+    out = []
+    y = 0.0
+    fixed = not callable(cutoff)
+    a = 1.0 - math.exp(-TAU * cutoff / RATE) if fixed else 0.0
+    for i, x in enumerate(samples):
+        if not fixed:
+            a = 1.0 - math.exp(-TAU * cutoff(i) / RATE)
+        y += a * (x - y)
+        out.append(y)
+    return out
+
+
+def highpass(samples, cutoff):
+    low = lowpass(samples, cutoff)
+    return [x - l for x, l in zip(samples, low)]
+
+
+def bandpass(samples, centre, q):
+    """RBJ band-pass biquad (constant peak gain); `centre` a number or a function of the index."""
+    out = []
+    x1 = x2 = y1 = y2 = 0.0
+    for i, x in enumerate(samples):
+        f = centre(i) if callable(centre) else centre
+        w = TAU * min(f, RATE * 0.45) / RATE
+        alpha = math.sin(w) / (2.0 * q)
+        a0 = 1.0 + alpha
+        b0 = alpha / a0
+        a1 = -2.0 * math.cos(w) / a0
+        a2 = (1.0 - alpha) / a0
+        y = b0 * x - b0 * x2 - a1 * y1 - a2 * y2
+        x2, x1 = x1, x
+        y2, y1 = y1, y
+        out.append(y)
+    return out
+
+
+def echo(buf, delay, feedback, mix, loop=False):
+    """Feedback delay. On a loop it runs twice round so the echoes of the end reach the start."""
+    d = int(round(delay * RATE))
+    n = len(buf)
+    line = [0.0] * d
+    out = list(buf)
+    passes = 2 if loop else 1
+    for p in range(passes):
+        for i in range(n):
+            k = (p * n + i) % d
+            wet = line[k]
+            line[k] = buf[i] + wet * feedback
+            if p == passes - 1:
+                out[i] = buf[i] + wet * mix
+    return out
+
+
+def envelope(t, attack, decay_tau):
+    """Fast attack, exponential decay; t in seconds."""
+    if t < attack:
+        return t / attack
+    return math.exp(-(t - attack) / decay_tau)
+
+
+def adsr(t, length, attack, decay, sustain, release):
+    if t < attack:
+        level = t / attack
+    elif t < attack + decay:
+        level = 1.0 - (1.0 - sustain) * (t - attack) / decay
+    else:
+        level = sustain
+    if t > length:
+        level *= max(0.0, 1.0 - (t - length) / release)
+    return level
+
+
+def normalise(buf, peak):
+    top = max(abs(s) for s in buf) or 1.0
+    return [s * peak / top for s in buf]
+
+
+def soft_clip(buf, drive):
+    k = math.tanh(drive)
+    return [math.tanh(s * drive) / k for s in buf]
+
+
+def fade_edges(buf, fade_in=0.002, fade_out=0.01):
+    n = len(buf)
+    a = max(1, int(fade_in * RATE))
+    b = max(1, int(fade_out * RATE))
+    for i in range(min(a, n)):
+        buf[i] *= i / a
+    for i in range(min(b, n)):
+        buf[n - 1 - i] *= i / b
+    return buf
+
+
+def write(name, buf):
+    os.makedirs(OUT_DIR, exist_ok=True)
+    pcm = array.array("h", (int(round(max(-1.0, min(1.0, s)) * 32767)) for s in buf))
+    if sys.byteorder != "little":
+        pcm.byteswap()
+    with wave.open(os.path.join(OUT_DIR, name + ".wav"), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(pcm.tobytes())
+
+
+# --- instruments -----------------------------------------------------------------------------
+
+def tone(freq, seconds, shape, env, vibrato=0.0, vib_rate=5.5, vib_delay=0.15):
+    """One oscillator note; `shape(phase)` gives the wave, `env(t)` the level."""
+    out = []
+    phase = 0.0
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        f = freq
+        if vibrato and t > vib_delay:
+            f *= 1.0 + vibrato * math.sin(TAU * vib_rate * (t - vib_delay))
+        phase += f / RATE
+        out.append(shape(phase) * env(t))
+    return out
+
+
+def soft_square(phase):
+    return math.tanh(2.2 * math.sin(TAU * phase))
+
+
+def triangle(phase):
+    p = phase % 1.0
+    return 4.0 * p - 1.0 if p < 0.5 else 3.0 - 4.0 * p
+
+
+def saw(freq, harmonics):
+    count = max(1, min(harmonics, int(RATE * 0.45 / freq)))
+
+    def shape(phase):
+        return sum(math.sin(TAU * phase * h) / h for h in range(1, count + 1)) * 0.6
+    return shape
+
+
+def bell(freq, seconds, tau=0.35):
+    """Inharmonic partials of a small bell or glockenspiel bar."""
+    partials = ((1.0, 1.0, 1.0), (2.76, 0.35, 0.45), (5.4, 0.15, 0.25))
+    out = []
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        s = 0.0
+        for ratio, level, life in partials:
+            if freq * ratio < RATE * 0.45:
+                s += level * math.sin(TAU * freq * ratio * t) * math.exp(-t / (tau * life))
+        out.append(s * min(1.0, t / 0.002))
+    return out
+
+
+def electric_piano(freq, seconds, length):
+    """Two-operator FM: a mellow keys sound whose brightness fades as the note rings."""
+    out = []
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        index = 1.4 * math.exp(-t / 0.25) + 0.2
+        s = math.sin(TAU * freq * t + index * math.sin(TAU * freq * t))
+        out.append(s * adsr(t, length, 0.004, 0.4, 0.45, 0.25))
+    return out
+
+
+def pluck(freq, seconds, bright=0.5):
+    """Karplus-Strong string: a noise burst circulating in a damped delay line."""
+    rng = Noise(int(freq * 1000))
+    period = max(2, int(round(RATE / freq)))
+    line = [rng.next() for _ in range(period)]
+    line = lowpass(line, 2000 + 6000 * bright)
+    out = []
+    prev = 0.0
+    for i in range(int(seconds * RATE)):
+        k = i % period
+        cur = line[k]
+        line[k] = 0.996 * 0.5 * (cur + prev)
+        prev = cur
+        out.append(cur)
+    return out
+
+
+def bass_note(freq, seconds, length):
+    out = []
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        s = math.sin(TAU * freq * t) + 0.35 * math.sin(TAU * 2 * freq * t) * math.exp(-t / 0.1)
+        out.append(math.tanh(1.5 * s) * adsr(t, length, 0.005, 0.15, 0.7, 0.05))
+    return out
+
+
+def pad_chord(freqs, seconds, length):
+    out = [0.0] * int(seconds * RATE)
+    for f in freqs:
+        for detune in (0.997, 1.003):
+            ff = f * detune
+            for i in range(len(out)):
+                t = i / RATE
+                s = math.sin(TAU * ff * t) + 0.3 * math.sin(TAU * 2 * ff * t)
+                out[i] += s * adsr(t, length, 0.35, 0.3, 0.8, 0.45)
+    return lowpass(out, 1800)
+
+
+def kick(level=1.0):
+    out = []
+    phase = 0.0
+    for i in range(int(0.35 * RATE)):
+        t = i / RATE
+        f = 48 + 110 * math.exp(-t / 0.03)
+        phase += f / RATE
+        out.append(math.sin(TAU * phase) * math.exp(-t / 0.12) * level)
+    return out
+
+
+def snare(seed, level=1.0):
+    rng = Noise(seed)
+    noise = highpass([rng.next() for _ in range(int(0.25 * RATE))], 900)
+    out = []
+    for i, n in enumerate(noise):
+        t = i / RATE
+        body = math.sin(TAU * 185 * t) * math.exp(-t / 0.04)
+        out.append((0.8 * n * math.exp(-t / 0.07) + 0.5 * body) * level)
+    return out
+
+
+def hat(seed, level=1.0, tau=0.025):
+    rng = Noise(seed)
+    noise = highpass([rng.next() for _ in range(int(8 * tau * RATE))], 6000)
+    return [n * math.exp(-(i / RATE) / tau) * level for i, n in enumerate(noise)]
+
+
+# --- effects ---------------------------------------------------------------------------------
+
+def make_click():
+    out = []
+    rng = Noise(1)
+    for i in range(int(0.06 * RATE)):
+        t = i / RATE
+        s = math.sin(TAU * 1500 * t) * math.exp(-t / 0.009)
+        s += 0.4 * math.sin(TAU * 3100 * t) * math.exp(-t / 0.004)
+        s += 0.3 * rng.next() * math.exp(-t / 0.0015)
+        out.append(s)
+    return normalise(fade_edges(out, 0.0005), 0.7)
+
+
+def make_pop():
+    out = []
+    phase = 0.0
+    for i in range(int(0.14 * RATE)):
+        t = i / RATE
+        f = 300 * (1100 / 300) ** min(1.0, t / 0.045)
+        phase += f / RATE
+        out.append(math.sin(TAU * phase) * envelope(t, 0.002, 0.03))
+    return normalise(fade_edges(out, 0.0005), 0.8)
+
+
+def make_coin():
+    out = buffer(0.55)
+    first = tone(note_freq("B5"), 0.08, soft_square, lambda t: envelope(t, 0.002, 0.2))
+    second = tone(note_freq("E6"), 0.47, soft_square, lambda t: envelope(t, 0.002, 0.12))
+    add(out, 0.0, first, 0.7)
+    add(out, 0.075, second, 0.7)
+    out = lowpass(out, 5000)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_collect():
+    out = buffer(0.6)
+    for k, name in enumerate(("C6", "E6", "G6", "C7")):
+        add(out, k * 0.055, bell(note_freq(name), 0.6 - k * 0.055, tau=0.18), 0.6)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_unlock():
+    out = buffer(1.2)
+    add(out, 0.0, bell(note_freq("G5"), 0.3, tau=0.15), 0.7)
+    for name in ("C6", "E6", "G6"):
+        add(out, 0.13, bell(note_freq(name), 1.07, tau=0.5), 0.45)
+    add(out, 0.13, tone(note_freq("C4"), 1.0, triangle, lambda t: envelope(t, 0.01, 0.35)), 0.35)
+    rng = Noise(7)
+    for k in range(9):
+        at = 0.2 + 0.08 * k + rng.uniform(0.0, 0.03)
+        add(out, at, bell(rng.uniform(2500, 4200), 0.2, tau=0.06), 0.18)
+    out = echo(out, 0.11, 0.3, 0.25)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_win():
+    beat = 0.11
+    out = buffer(2.1)
+    lead = lambda length: (lambda t: adsr(t, length, 0.005, 0.05, 0.7, 0.08))
+    melody = (("C5", 1), ("E5", 1), ("G5", 1), ("C6", 1), ("G5", 1), ("C6", 1))
+    at = 0.0
+    for name, beats in melody:
+        length = beats * beat * 0.85
+        add(out, at, tone(note_freq(name), length + 0.1, soft_square, lead(length)), 0.35)
+        at += beats * beat
+    final = 1.25
+    for name in ("C5", "E5", "G5", "C6"):
+        add(out, at, tone(note_freq(name), final + 0.35, soft_square, lead(final),
+                          vibrato=0.006), 0.22)
+    add(out, at, bell(note_freq("C7"), 1.2, tau=0.4), 0.25)
+    add(out, at, bass_note(note_freq("C3"), final + 0.1, final), 0.5)
+    add(out, 0.0, kick(0.5), 1.0)
+    add(out, at, kick(0.6), 1.0)
+    add(out, at, snare(3, 0.35), 1.0)
+    out = lowpass(out, 6000)
+    out = echo(out, 0.16, 0.25, 0.2)
+    return normalise(fade_edges(out), 0.85)
+
+
+def make_lose():
+    out = buffer(2.0)
+    notes = (("G4", 0.0, 0.28), ("F#4", 0.32, 0.28), ("F4", 0.64, 0.28), ("E4", 0.96, 0.8))
+    for name, at, length in notes:
+        f = note_freq(name)
+        vib = 0.012 if length > 0.5 else 0.0
+        raw = tone(f, length + 0.2, saw(f, 10), lambda t, L=length: adsr(t, L, 0.02, 0.1, 0.8, 0.15),
+                   vibrato=vib, vib_rate=6.0, vib_delay=0.2)
+        # A cutoff that opens and closes with each note gives the muted-trombone "wah".
+        wah = lowpass(raw, lambda i, L=length: 300 + 1500 * math.sin(math.pi * min(1.0, i / RATE / (L + 0.05))))
+        add(out, at, wah, 0.8)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_hit():
+    rng = Noise(11)
+    thump = kick(1.0)[: int(0.3 * RATE)]
+    noise = lowpass([rng.next() * math.exp(-(i / RATE) / 0.025) for i in range(len(thump))], 1200)
+    out = [a + 0.9 * b for a, b in zip(thump, noise)]
+    return normalise(fade_edges(out, 0.0005), 0.85)
+
+
+def make_fire():
+    seconds = 1.1
+    rng = Noise(21)
+    n = int(seconds * RATE)
+    roar = lowpass([rng.next() for _ in range(n)], 900)
+    roar = [s * envelope(i / RATE, 0.08, 0.45) for i, s in enumerate(roar)]
+    rumble = lowpass([rng.next() for _ in range(n)], 90)
+    out = [a * 1.6 + b * 5.0 * envelope(i / RATE, 0.05, 0.5) for i, (a, b) in enumerate(zip(roar, rumble))]
+    for _ in range(40):
+        at = rng.uniform(0.02, 0.9)
+        length = int(rng.uniform(0.002, 0.006) * RATE)
+        crack = highpass([rng.next() * math.exp(-k / (0.3 * length)) for k in range(length * 3)], 2500)
+        add(out, at, crack, rng.uniform(0.2, 0.6) * math.exp(-at / 0.6))
+    return normalise(fade_edges(out, 0.005, 0.08), 0.8)
+
+
+def make_electric():
+    seconds = 0.8
+    rng = Noise(31)
+    n = int(seconds * RATE)
+    out = []
+    phase = 0.0
+    gate = 1.0
+    for i in range(n):
+        t = i / RATE
+        if i % int(0.03 * RATE) == 0:
+            gate = 1.0 if rng.next() > -0.5 else 0.25
+        f = 110 * (1.0 + 0.08 * rng.next())
+        phase += f / RATE
+        buzz = math.tanh(4.0 * math.sin(TAU * phase)) * (0.6 + 0.4 * math.sin(TAU * 1700 * t))
+        out.append(buzz * gate * envelope(t, 0.005, 0.35))
+    sizzle = highpass([rng.next() for _ in range(n)], 4000)
+    out = [a + 0.5 * b * envelope(i / RATE, 0.002, 0.2) for i, (a, b) in enumerate(zip(out, sizzle))]
+    out = lowpass(out, 7000)
+    return normalise(fade_edges(out, 0.002, 0.05), 0.75)
+
+
+def make_water_splash():
+    seconds = 0.95
+    rng = Noise(41)
+    n = int(seconds * RATE)
+    burst = bandpass([rng.next() for _ in range(n)], lambda i: 2200 - 1400 * min(1.0, i / (0.4 * RATE)), 1.2)
+    out = [s * 2.5 * envelope(i / RATE, 0.006, 0.16) for i, s in enumerate(burst)]
+    plunk = []
+    phase = 0.0
+    for i in range(int(0.2 * RATE)):
+        t = i / RATE
+        phase += (260 - 140 * min(1.0, t / 0.12)) / RATE
+        plunk.append(math.sin(TAU * phase) * envelope(t, 0.003, 0.05))
+    add(out, 0.0, plunk, 0.7)
+    for _ in range(7):
+        at = rng.uniform(0.15, 0.7)
+        f0 = rng.uniform(500, 900)
+        bubble = []
+        phase = 0.0
+        for i in range(int(0.05 * RATE)):
+            t = i / RATE
+            phase += f0 * (1.0 + 1.5 * t / 0.05) / RATE
+            bubble.append(math.sin(TAU * phase) * envelope(t, 0.003, 0.015))
+        add(out, at, bubble, rng.uniform(0.15, 0.3))
+    return normalise(fade_edges(out, 0.002, 0.05), 0.8)
+
+
+def make_swoosh():
+    seconds = 0.42
+    rng = Noise(51)
+    n = int(seconds * RATE)
+
+    def centre(i):
+        x = i / n
+        return 500 + 2200 * math.sin(math.pi * x) ** 1.5
+
+    out = bandpass([rng.next() for _ in range(n)], centre, 1.6)
+    out = [s * math.sin(math.pi * min(1.0, i / n)) ** 2 for i, s in enumerate(out)]
+    return normalise(fade_edges(out), 0.75)
+
+
+def make_spin():
+    out = buffer(2.2)
+    rng = Noise(61)
+    at = 0.0
+    gap = 0.045
+    while at < 2.0:
+        tick = []
+        for i in range(int(0.03 * RATE)):
+            t = i / RATE
+            s = math.sin(TAU * 1900 * t) * math.exp(-t / 0.006)
+            s += 0.6 * math.sin(TAU * 950 * t) * math.exp(-t / 0.01)
+            s += 0.3 * rng.next() * math.exp(-t / 0.001)
+            tick.append(s)
+        add(out, at, tick, 0.7)
+        at += gap
+        gap *= 1.09  # the wheel slows down
+    return normalise(fade_edges(out), 0.75)
+
+
+# --- music -----------------------------------------------------------------------------------
+
+def song(bpm, bars, chords, melody, lead, bass_pattern, drums, pad=False, arp=False, seed=1):
+    """A loop of `bars` bars of 4/4; `melody` is (note or None, beats) pairs filling the bars."""
+    spb = 60.0 / bpm
+    length = bars * 4 * spb
+    lead_bus = buffer(length)
+    at = 0.0
+    for name, beats in melody:
+        if name:
+            hold = beats * spb * 0.9
+            add(lead_bus, at, lead(note_freq(name), hold + 0.5, hold), 1.0, wrap=True)
+        at += beats * spb
+    assert abs(at - length) < 1e-6, "melody does not fill the loop"
+    lead_bus = echo(lead_bus, spb * 0.75, 0.3, 0.3, loop=True)
+
+    bass_bus = buffer(length)
+    pad_bus = buffer(length)
+    arp_bus = buffer(length)
+    for bar, chord in enumerate(chords):
+        start = bar * 4 * spb
+        root = note_freq(chord[0]) / 4.0
+        for beat, octave, beats in bass_pattern:
+            f = root * (2.0 if octave else 1.0)
+            hold = beats * spb * 0.85
+            add(bass_bus, start + beat * spb, bass_note(f, hold + 0.06, hold), 1.0, wrap=True)
+        if pad:
+            freqs = [note_freq(n) / 2.0 for n in chord]
+            add(pad_bus, start, pad_chord(freqs, 4 * spb + 0.45, 4 * spb - 0.05), 1.0, wrap=True)
+        if arp:
+            tones = [note_freq(n) for n in chord] + [note_freq(chord[0]) * 2.0]
+            for k in range(16):
+                f = tones[(0, 1, 2, 3, 2, 1, 2, 3)[k % 8]]
+                add(arp_bus, start + k * spb / 4, pluck(f, spb * 0.6, bright=0.3), 1.0, wrap=True)
+
+    drum_bus = buffer(length)
+    for bar in range(bars):
+        for beat, kind, level in drums:
+            at = (bar * 4 + beat) * spb
+            seed += 1
+            if kind == "kick":
+                add(drum_bus, at, kick(level), 1.0, wrap=True)
+            elif kind == "snare":
+                add(drum_bus, at, snare(seed, level), 1.0, wrap=True)
+            elif kind == "hat":
+                add(drum_bus, at, hat(seed, level), 1.0, wrap=True)
+            elif kind == "open":
+                add(drum_bus, at, hat(seed, level, tau=0.12), 1.0, wrap=True)
+
+    def level(bus, target):
+        top = max(abs(s) for s in bus) or 1.0
+        return [s * target / top for s in bus]
+
+    mix = [0.0] * len(lead_bus)
+    for bus, target in ((lead_bus, 0.42), (bass_bus, 0.42), (pad_bus, 0.18), (arp_bus, 0.16),
+                        (drum_bus, 0.5)):
+        if any(bus):
+            for i, s in enumerate(level(bus, target)):
+                mix[i] += s
+    return normalise(soft_clip(mix, 1.2), 0.8)
+
+
+def make_music_menu():
+    chords = [("C5", "E5", "G5"), ("A4", "C5", "E5"), ("F4", "A4", "C5"), ("G4", "B4", "D5")] * 2
+    melody = [
+        ("E5", 1), ("G5", 1), ("C6", 1.5), ("B5", 0.5),
+        ("A5", 2), ("E5", 1), ("G5", 1),
+        ("F5", 1), ("A5", 1), ("C6", 1), ("A5", 1),
+        ("G5", 2), ("D5", 1), ("B4", 1),
+        ("E5", 1), ("G5", 1), ("C6", 1), ("E6", 1),
+        ("D6", 1.5), ("C6", 0.5), ("A5", 2),
+        ("F5", 1), ("A5", 1), ("G5", 1), ("F5", 1),
+        ("D5", 1), ("E5", 0.5), ("D5", 0.5), ("B4", 1), (None, 1),
+    ]
+    bass = ((0, False, 1.5), (1.5, False, 0.5), (2, True, 1), (3, False, 1))
+    drums = [(0, "kick", 0.8), (2, "kick", 0.7), (1, "snare", 0.35), (3, "snare", 0.35)]
+    drums += [(b * 0.5, "hat", 0.25 if b % 2 else 0.4) for b in range(8)]
+    return song(96, 8, chords, melody, electric_piano, bass, drums, pad=True, seed=100)
+
+
+def make_music_gameplay():
+    a_section = [("A4", "C5", "E5"), ("F4", "A4", "C5"), ("C5", "E5", "G5"), ("G4", "B4", "D5")]
+    chords = a_section * 2 + [("D5", "F5", "A5"), ("A4", "C5", "E5"), ("F4", "A4", "C5"),
+                              ("E4", "G#4", "B4")]
+    e = 0.5
+    bar_a1 = [("A4", e), ("C5", e), ("E5", e), ("A5", e), ("G5", e), ("E5", e), ("C5", 1)]
+    bar_a2 = [("A4", e), ("C5", e), ("F5", e), ("A5", e), ("G5", e), ("F5", e), ("C5", 1)]
+    bar_a3 = [("G4", e), ("C5", e), ("E5", e), ("G5", e), ("E5", e), ("D5", e), ("C5", 1)]
+    bar_a4 = [("B4", e), ("D5", e), ("G5", 1), ("F5", e), ("E5", e), ("D5", 1)]
+    bar_a8 = [("B4", e), ("D5", e), ("G5", e), ("B5", e), ("D6", 2)]
+    melody = bar_a1 + bar_a2 + bar_a3 + bar_a4 + bar_a1 + bar_a2 + bar_a3 + bar_a8
+    melody += [("F5", 1.5), ("E5", e), ("D5", 1), ("A5", 1)]
+    melody += [("C6", 1.5), ("B5", e), ("A5", 1), ("E5", 1)]
+    melody += [("F5", 1), ("A5", 1), ("C6", 1), ("A5", 1)]
+    melody += [("G#5", 1.5), ("A5", e), ("B5", 1), ("E5", 1)]
+
+    def lead(freq, seconds, length):
+        raw = tone(freq, seconds, soft_square, lambda t: adsr(t, length, 0.005, 0.08, 0.6, 0.08),
+                   vibrato=0.004)
+        return lowpass(raw, 3200)
+
+    bass = tuple((k * 0.5, k % 4 == 3, 0.5) for k in range(8))
+    drums = [(0, "kick", 1.0), (1.5, "kick", 0.7), (2, "kick", 0.9), (1, "snare", 0.6),
+             (3, "snare", 0.6), (3.5, "open", 0.25)]
+    drums += [(b * 0.5, "hat", 0.3 if b % 2 else 0.45) for b in range(7)]
+    return song(120, 12, chords, melody, lead, bass, drums, arp=True, seed=200)
+
+
+CLIPS = {
+    "click": make_click, "pop": make_pop, "coin": make_coin, "collect": make_collect,
+    "unlock": make_unlock, "win": make_win, "lose": make_lose, "hit": make_hit,
+    "fire": make_fire, "electric": make_electric, "water_splash": make_water_splash,
+    "swoosh": make_swoosh, "spin": make_spin,
+    "music_menu": make_music_menu, "music_gameplay": make_music_gameplay,
+}
+
+
+def main(names):
+    for name in names or CLIPS:
+        if name not in CLIPS:
+            sys.exit("unknown clip " + name + "; known: " + ", ".join(CLIPS))
+        write(name, CLIPS[name]())
+        print("wrote", name + ".wav")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
