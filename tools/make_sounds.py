@@ -389,7 +389,7 @@ def make_lose():
         # A cutoff that opens and closes with each note gives the muted-trombone "wah".
         wah = lowpass(raw, lambda i, L=length: 300 + 1500 * math.sin(math.pi * min(1.0, i / RATE / (L + 0.05))))
         add(out, at, wah, 0.8)
-    return normalise(fade_edges(out), 0.8)
+    return normalise(fade_edges(out), 0.6)
 
 
 def make_hit():
@@ -460,7 +460,7 @@ def make_water_splash():
             phase += f0 * (1.0 + 1.5 * t / 0.05) / RATE
             bubble.append(math.sin(TAU * phase) * envelope(t, 0.003, 0.015))
         add(out, at, bubble, rng.uniform(0.15, 0.3))
-    return normalise(fade_edges(out, 0.002, 0.05), 0.8)
+    return normalise(soft_clip(normalise(fade_edges(out, 0.002, 0.05), 1.0), 2.0), 0.8)
 
 
 def make_swoosh():
@@ -555,7 +555,8 @@ def song(bpm, bars, chords, melody, lead, bass_pattern, drums, pad=False, arp=Fa
         if any(bus):
             for i, s in enumerate(level(bus, target)):
                 mix[i] += s
-    return normalise(soft_clip(mix, 1.2), 0.8)
+    # Music sits under the effects: they play at full level over it.
+    return normalise(soft_clip(mix, 1.2), 0.55)
 
 
 def make_music_menu():
@@ -572,7 +573,7 @@ def make_music_menu():
     ]
     bass = ((0, False, 1.5), (1.5, False, 0.5), (2, True, 1), (3, False, 1))
     drums = [(0, "kick", 0.8), (2, "kick", 0.7), (1, "snare", 0.35), (3, "snare", 0.35)]
-    drums += [(b * 0.5, "hat", 0.25 if b % 2 else 0.4) for b in range(8)]
+    drums += [(b * 0.5, "hat", 0.15 if b % 2 else 0.25) for b in range(8)]
     return song(96, 8, chords, melody, electric_piano, bass, drums, pad=True, seed=100)
 
 
@@ -599,8 +600,8 @@ def make_music_gameplay():
 
     bass = tuple((k * 0.5, k % 4 == 3, 0.5) for k in range(8))
     drums = [(0, "kick", 1.0), (1.5, "kick", 0.7), (2, "kick", 0.9), (1, "snare", 0.6),
-             (3, "snare", 0.6), (3.5, "open", 0.25)]
-    drums += [(b * 0.5, "hat", 0.3 if b % 2 else 0.45) for b in range(7)]
+             (3, "snare", 0.6), (3.5, "open", 0.18)]
+    drums += [(b * 0.5, "hat", 0.2 if b % 2 else 0.32) for b in range(7)]
     return song(120, 12, chords, melody, lead, bass, drums, arp=True, seed=200)
 
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/detail/ClipFile.h"
@@ -209,11 +210,12 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view resourcePath) 
     if (auto it = impl->clips.find(key); it != impl->clips.end()) return it->second;
 
     std::shared_ptr<AudioClip> clip;
-    std::filesystem::path file = Resolve(impl->settings.assetsRoot, resourcePath);
+    const std::filesystem::path& root =
+        impl->settings.assetsRoot.empty() ? Assets::Root() : impl->settings.assetsRoot;
+    std::filesystem::path file = Resolve(root, resourcePath);
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
-        std::string where =
-            file.empty() ? (impl->settings.assetsRoot / key).string() + ".ogg/.wav" : file.string();
+        std::string where = file.empty() ? (root / key).string() + ".ogg/.wav" : file.string();
         LogError("Audio clip " + key + ": no file " + where);
         clip = std::make_shared<AudioClip>(key);
     } else {

@@ -26,8 +26,8 @@ class AudioSource;
 struct AudioSettings {
     // No device at all (--headless, tests): silent, everything else the same.
     bool isHeadless = false;
-    // The folder resource paths are relative to.
-    std::filesystem::path assetsRoot = "assets";
+    // The folder resource paths are relative to; empty: the game's asset root (Assets::Root).
+    std::filesystem::path assetsRoot;
     // Device output rate, Hz.
     int frequency = 44100;
     // Voices mixed at once, the music channel included (2..256).

@@ -98,8 +98,7 @@ TEST(AudioSystem, DeviceThatWillNotOpenRunsSilent) {
 // The game's own clips: every one decodes, the effects are short and the music loops are long.
 TEST(GameSounds, AllLoadWithSound) {
     engine::Scene scene;
-    auto* audio = scene.AddSystem(std::make_unique<AudioSystem>(
-        AudioSettings{.isHeadless = false, .assetsRoot = testsupport::SourceDir() / "assets"}));
+    auto* audio = scene.AddSystem(std::make_unique<AudioSystem>(AudioSettings{}));
     engine::LogCapture log;
     for (const char* name : {"click", "win", "lose", "hit", "fire", "electric", "water_splash",
                              "coin", "swoosh", "collect", "unlock", "spin", "pop"}) {
