@@ -1,0 +1,67 @@
+#pragma once
+// Textures made from sprites and text, least recently used first out once their pixel memory
+// passes the limit. The entry just added is never evicted, so one picture larger than the
+// limit still draws.
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Texture;
+
+namespace engine::detail {
+
+struct TextureKey {
+    uint64_t owner = 0;   // sprite or font id
+    int64_t variant = 0;  // size bucket, or the packed text settings
+    std::string text;
+
+    bool operator==(const TextureKey&) const = default;
+};
+
+struct TextureKeyHash {
+    size_t operator()(const TextureKey& key) const;
+};
+
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* outline = nullptr;  // text only
+    int width = 0;
+    int height = 0;
+    uint64_t version = 0;
+    size_t bytes = 0;
+};
+
+class TextureCache {
+public:
+    explicit TextureCache(size_t byteLimit) : byteLimit(byteLimit) {}
+    ~TextureCache() { Clear(); }
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Marks the entry as just used.
+    CachedTexture* Find(const TextureKey& key);
+    // Takes ownership of the entry's textures.
+    CachedTexture& Insert(const TextureKey& key, const CachedTexture& entry);
+    void SetLimit(size_t bytes);
+    void Clear();
+
+    size_t Bytes() const { return bytes; }
+    size_t Count() const { return entries.size(); }
+    int64_t Evictions() const { return evictions; }
+
+private:
+    using Entry = std::pair<TextureKey, CachedTexture>;
+    void EvictOverLimit();
+    static void Destroy(CachedTexture& entry);
+
+    size_t byteLimit;
+    size_t bytes = 0;
+    int64_t evictions = 0;
+    std::list<Entry> entries;  // most recently used first
+    std::unordered_map<TextureKey, std::list<Entry>::iterator, TextureKeyHash> index;
+};
+
+}  // namespace engine::detail
