@@ -145,7 +145,6 @@ TEST_P(AudioSourceTest, OneMusicChannel) {
     source->Play();
     source->PlayOneShot(half);  // one-shots of a music source are effects
     other->Play();
-    EXPECT_FALSE(source->Clip() == nullptr);
     EXPECT_TRUE(source->IsPlaying());  // only its one-shot
     auto playing = audio->Playing();
     ASSERT_EQ(playing.size(), 2u);

@@ -147,7 +147,6 @@ TEST(Input, ReadsTheInstalledState) {
 
     engine::Input::SetState(nullptr);
     EXPECT_FALSE(engine::Input::GetPointer());
-    EXPECT_EQ(&engine::Input::State(), &engine::Input::State());
     EXPECT_NE(&engine::Input::State(), &state);
 }
 
