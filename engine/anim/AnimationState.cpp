@@ -65,7 +65,7 @@ struct PoseBuffer {
     }
 };
 
-const std::string kNoAttachment;
+constexpr int kMaxFadeDepth = 8;
 
 float WrapDegrees(float degrees) {
     degrees = std::fmod(degrees, 360.0f);
@@ -182,6 +182,11 @@ struct AnimationState::Impl {
         // An entry replaced before it was ever shown is not worth fading from.
         while (from && !from->hasAdvanced)
             from = from->mixingFrom;
+        // Re-setting every frame with a long mix would grow the chain of fades without bound;
+        // the oldest ones weigh almost nothing by then.
+        TrackEntry* link = from.get();
+        for (int depth = 1; link && link->mixingFrom; ++depth, link = link->mixingFrom.get())
+            if (depth >= kMaxFadeDepth) link->mixingFrom.reset();
         entry->mixingFrom = std::move(from);
         entry->mixTime = 0.0;
         entry->isStarted = true;

@@ -15,7 +15,11 @@ namespace {
 using Json = nlohmann::json;
 
 std::string Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Appending rather than "\"" + text: GCC 12 warns falsely (-Wrestrict) on that at -O2.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
 }
 
 std::string Index(const std::string& path, size_t i) {

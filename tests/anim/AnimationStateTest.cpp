@@ -301,8 +301,8 @@ TEST_F(AnimationStateTest, TrackOutsideTheRangeIsLoggedAndHarmless) {
 }
 
 TEST(AnimationStateDeterminism, SameCallsGiveTheSamePose) {
-    auto run = [] {
-        auto data = animtest::ArmData();
+    // Sprite names in the draw list point into the data, so each run's data outlives it.
+    auto run = [](std::shared_ptr<const SkeletonData> data) {
         Skeleton skeleton(data);
         AnimationState state(data);
         state.DefaultMix = 0.3f;
@@ -320,8 +320,10 @@ TEST(AnimationStateDeterminism, SameCallsGiveTheSamePose) {
         }
         return frames;
     };
-    auto a = run();
-    auto b = run();
+    auto dataA = animtest::ArmData();
+    auto dataB = animtest::ArmData();
+    auto a = run(dataA);
+    auto b = run(dataB);
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
         EXPECT_EQ(a[i].Transform, b[i].Transform) << i;
