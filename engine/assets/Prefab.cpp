@@ -31,6 +31,9 @@ public:
     explicit PrefabBuild(Scene& s) : scene(s) {}
 
     GameObject* Run(const PrefabAsset& asset, GameObject* parent) {
+        objects.reserve(asset.ObjectCount());
+        components.reserve(asset.ComponentCount());
+        pending.reserve(asset.ComponentCount());
         GameObject* root = BuildAsset(asset, parent);
         for (const Pending& p : pending) {
             auto objectsFrom = std::span(objects).subspan(p.objectBase);
@@ -68,7 +71,7 @@ private:
         } else {
             object->SetActive(node.isActive);
         }
-        object->SetTag(node.tag);
+        if (node.given & PrefabAsset::kGivenTag) object->SetTag(node.tag);
         object->SetLayer(node.layer);
         Transform& t = object->GetTransform();
         t.SetLocalPosition(node.position);

@@ -337,7 +337,12 @@ private:
 }  // namespace
 
 std::shared_ptr<const PrefabAsset> LoadPrefabText(const std::string& path, std::string_view text) {
-    return PrefabLoader(path).Load(text);
+    try {
+        return PrefabLoader(path).Load(text);
+    } catch (const std::exception& e) {  // a check missed above; still only a refused file
+        LogError(path + ": " + e.what());
+        return nullptr;
+    }
 }
 
 }  // namespace engine
