@@ -1,0 +1,276 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerState.h"
+#include "engine/input/SdlPointerFeed.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace engine {
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr double kDefaultHeadlessSeconds = 10.0;
+const Color kClearColor{0.09f, 0.11f, 0.16f, 1.0f};
+
+nlohmann::json PrefsJson(const SettingsStore& store) {
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const auto& e : store.Entries()) {
+        switch (e.type) {
+            case SettingsStore::ValueType::Int: prefs[e.key] = e.intValue; break;
+            case SettingsStore::ValueType::Float: prefs[e.key] = e.floatValue; break;
+            case SettingsStore::ValueType::Text: prefs[e.key] = e.textValue; break;
+        }
+    }
+    return prefs;
+}
+
+}  // namespace
+
+// Scripted input goes through the same pointer state as a real touch.
+class App::Host : public ScriptHost {
+public:
+    explicit Host(App& app) : app(app) {}
+    void PointerDown(Vec2 p) override { app.Pointer().Press(p); }
+    void PointerMove(Vec2 p) override { app.Pointer().Move(p); }
+    void PointerUp(Vec2 p) override { app.Pointer().Release(p); }
+    Vec2 WorldToScreen(Vec2 world) override {
+        return engine::WorldToScreen(app.WorldCamera(), world);
+    }
+    std::optional<bool> Condition(std::string_view c) override {
+        return app.hooks.condition ? app.hooks.condition(c) : std::nullopt;
+    }
+    std::optional<Vec2> ScreenPositionOf(std::string_view path) override {
+        return app.hooks.screenPositionOf ? app.hooks.screenPositionOf(path) : std::nullopt;
+    }
+    std::optional<std::vector<std::string>> SolutionSteps() override {
+        return app.hooks.solutionSteps ? app.hooks.solutionSteps() : std::nullopt;
+    }
+    void Screenshot(const std::string& file) override { app.WriteScreenshot(file); }
+    void Dump(const std::string& file) override { app.WriteStateDump(file); }
+
+private:
+    App& app;
+};
+
+App::App(AppOptions o) : options(std::move(o)) {
+    dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (options.logToFile && !ec) logging::OpenFile(dataDir / "stickfling.log");
+
+    uint64_t seed = options.hasSeed ? options.seed
+                    : options.isHeadless
+                        ? 0
+                        : static_cast<uint64_t>(SDL_GetPerformanceCounter());
+    Random::Shared().Seed(seed);
+
+    store = std::make_unique<SettingsStore>(dataDir / SettingsStore::FileName);
+    Prefs::Bind(store.get());
+
+    if (!options.isHeadless && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        LogError(std::string("Could not start the window system, running headless: ") +
+                 SDL_GetError());
+        options.isHeadless = true;
+    }
+    RenderDeviceDef def;
+    def.target = options.isHeadless ? RenderTarget::Offscreen : RenderTarget::Window;
+    def.width = options.width;
+    def.height = options.height;
+    device = std::make_unique<RenderDevice>(def);
+    if (!device->IsWindow()) options.isHeadless = true;
+
+    pointer = std::make_unique<PointerState>();
+    Input::SetState(pointer.get());
+    scene = std::make_unique<Scene>();
+    audio = scene->AddSystem(std::make_unique<AudioSystem>(
+        AudioSettings{.isHeadless = options.isHeadless}));
+    scriptHost = std::make_unique<Host>(*this);
+    screenshotTaken.assign(options.screenshots.size(), false);
+}
+
+App::~App() {
+    scene.reset();
+    Input::SetState(nullptr);
+    Prefs::Bind(nullptr);
+    device.reset();
+    logging::CloseFile();
+}
+
+Scene& App::GetScene() { return *scene; }
+RenderDevice& App::Device() { return *device; }
+PointerState& App::Pointer() { return *pointer; }
+
+void App::AddDrawPass(std::function<void(RenderDevice&)> pass) {
+    drawPasses.push_back(std::move(pass));
+}
+
+CameraView App::WorldCamera() const {
+    if (worldCamera) return worldCamera();
+    return CameraView{.position = {0, 0}, .orthographicSize = 5, .screenSize = device->Size()};
+}
+
+int App::Run(GameHooks gameHooks) {
+    hooks = std::move(gameHooks);
+    if (!options.scriptFile.empty()) {
+        script = ScriptRunner::FromFile(options.scriptFile);
+        if (!script) return 2;
+    }
+    if (hooks.start) hooks.start(*this);
+
+    if (options.isHeadless) {
+        RunHeadless();
+    } else {
+        RunWindow();
+    }
+
+    TakeDueScreenshots(true);
+    if (!options.dumpStateFile.empty()) WriteStateDump(options.dumpStateFile);
+    scene->Quit();
+    return script ? script->ExitCode() : 0;
+}
+
+bool App::IsRunOver() const {
+    if (isQuitRequested) return true;
+    if (script && script->HasFailed()) return true;
+    if (options.frames) return frameIndex >= *options.frames;
+    if (options.seconds) return now + 1e-9 >= *options.seconds;
+    if (!options.isHeadless) return false;
+    if (script) return script->IsFinished();
+    if (!options.screenshots.empty()) {
+        for (bool taken : screenshotTaken)
+            if (!taken) return false;
+        return true;
+    }
+    return now + 1e-9 >= kDefaultHeadlessSeconds;
+}
+
+void App::StepFrame(float dt) {
+    pointer->BeginFrame();
+    if (script) script->Update(now, *scriptHost);
+    scene->Tick(dt);
+    ++frameIndex;
+}
+
+void App::RunHeadless() {
+    while (!IsRunOver()) {
+        StepFrame(static_cast<float>(kHeadlessFrame));
+        now = frameIndex * kHeadlessFrame;
+        TakeDueScreenshots(false);
+    }
+}
+
+void App::SetPaused(bool paused) {
+    if (paused == isPaused) return;
+    isPaused = paused;
+    if (paused) pointer->Cancel();
+    audio->SetPaused(paused);
+    scene->SendApplicationPause(paused);
+}
+
+void App::RunWindow() {
+    SdlPointerFeed feed(*pointer);
+    feed.SetWindowSize(Vec2{float(options.width), float(options.height)}, device->Size());
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!IsRunOver()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (feed.Feed(e)) continue;
+            switch (e.type) {
+                case SDL_QUIT: isQuitRequested = true; break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    SetPaused(false);
+                    last = SDL_GetPerformanceCounter();  // the pause is not game time
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                        SetPaused(true);
+                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                               e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                        if (isPaused) last = SDL_GetPerformanceCounter();
+                        SetPaused(false);
+                    } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        feed.SetWindowSize(Vec2{float(e.window.data1), float(e.window.data2)},
+                                           device->Size());
+                    }
+                    break;
+                default: break;
+            }
+        }
+        if (isPaused) {
+            SDL_Delay(50);
+            continue;
+        }
+        uint64_t current = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(current - last) / frequency;
+        last = current;
+        StepFrame(static_cast<float>(dt));
+        now += dt;
+        DrawFrame();
+        TakeDueScreenshots(false);
+    }
+}
+
+void App::DrawFrame() {
+    device->BeginFrame(kClearColor);
+    for (auto& pass : drawPasses) pass(*device);
+    device->EndFrame();
+}
+
+void App::TakeDueScreenshots(bool atEnd) {
+    for (size_t i = 0; i < options.screenshots.size(); ++i) {
+        const auto& shot = options.screenshots[i];
+        if (screenshotTaken[i]) continue;
+        bool due = shot.atSeconds < 0 ? atEnd : now + 1e-9 >= shot.atSeconds;
+        if (!due && !atEnd) continue;
+        WriteScreenshot(shot.file);
+        screenshotTaken[i] = true;
+    }
+}
+
+void App::WriteScreenshot(const std::string& file) {
+    // Headless frames are drawn only when a picture is asked for; in a window the last shown
+    // frame is redrawn so the file holds exactly what the window shows.
+    DrawFrame();
+    if (device->SavePNG(file)) LogInfo("Screenshot written to " + file);
+}
+
+nlohmann::json App::StateJson() const {
+    nlohmann::json state = {
+        {"time", std::round(now * 1000.0) / 1000.0},
+        {"screen", nullptr},
+        {"popups", nlohmann::json::array()},
+        {"level", nullptr},
+        {"isFlyingCoin", false},
+    };
+    if (hooks.fillState) hooks.fillState(state);
+    state["prefs"] = PrefsJson(*store);
+    return state;
+}
+
+void App::WriteStateDump(const std::string& file) {
+    std::ofstream out(file, std::ios::trunc);
+    if (!out) {
+        LogError("Could not write the state dump " + file);
+        return;
+    }
+    out << StateJson().dump(2) << "\n";
+}
+
+}  // namespace engine

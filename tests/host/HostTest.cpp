@@ -1,0 +1,84 @@
+// Runs the real game binary headless and reads what it leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+int RunGame(const TempDir& dir, const std::string& args) {
+    std::string cmd = std::string(STICKFLING_BINARY) + " --headless --data-dir " +
+                      dir.Path().string() + " " + args + " > " + (dir / "out.txt").string() +
+                      " 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+nlohmann::json ReadJson(const fs::path& file) {
+    return nlohmann::json::parse(ReadFile(file), nullptr, false);
+}
+
+}  // namespace
+
+TEST(Host, DumpsTheStateWithEveryStoredSetting) {
+    TempDir dir;
+    ASSERT_EQ(RunGame(dir, "--frames 30 --dump-state " + (dir / "s.json").string()), 0);
+    auto state = ReadJson(dir / "s.json");
+    ASSERT_TRUE(state.is_object());
+    EXPECT_NEAR(state["time"].get<double>(), 0.5, 1e-6);
+    for (const char* key : {"screen", "popups", "level", "isFlyingCoin", "prefs"})
+        EXPECT_TRUE(state.contains(key)) << key;
+    EXPECT_TRUE(fs::exists(dir / "settings.db"));
+}
+
+TEST(Host, ScriptStepThatTimesOutEndsWithExitCodeThree) {
+    TempDir dir;
+    WriteFile(dir / "s.jsonl", "{\"until\": \"screen Nowhere\", \"timeout\": 0.5}\n");
+    EXPECT_EQ(RunGame(dir, "--script " + (dir / "s.jsonl").string()), 3);
+    EXPECT_NE(ReadFile(dir / "out.txt").find("s.jsonl:1"), std::string::npos);
+}
+
+TEST(Host, BadCommandLineIsRefusedWithUsage) {
+    TempDir dir;
+    EXPECT_EQ(RunGame(dir, "--size huge"), 2);
+    EXPECT_NE(ReadFile(dir / "out.txt").find("usage:"), std::string::npos);
+}
+
+TEST(Host, CorruptSettingsFileIsMovedAsideAndTheGameStarts) {
+    TempDir dir;
+    WriteFile(dir / "settings.db", std::string(4096, 'x'));
+    ASSERT_EQ(RunGame(dir, "--frames 2 --dump-state " + (dir / "s.json").string()), 0);
+    bool movedAside = false;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        movedAside |= entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
+    EXPECT_TRUE(movedAside);
+    EXPECT_TRUE(ReadJson(dir / "s.json")["prefs"].empty());
+    EXPECT_NE(ReadFile(dir / "stickfling.log").find("[error]"), std::string::npos);
+}
+
+TEST(Host, SameInputsGiveTheSameDumpAndPicture) {
+    TempDir a, b;
+    for (const TempDir* d : {&a, &b}) {
+        WriteFile(*d / "s.jsonl",
+                  "{\"wait\": 0.2}\n{\"swipe\": [[100, 800], [300, 400]], \"hold\": 0.3}\n"
+                  "{\"wait\": 0.5}\n");
+        ASSERT_EQ(RunGame(*d, "--seed 5 --script " + (*d / "s.jsonl").string() +
+                                  " --screenshot " + (*d / "p.png").string() +
+                                  " --at 0.8 --dump-state " + (*d / "s.json").string()),
+                  0);
+    }
+    EXPECT_EQ(ReadJson(a / "s.json"), ReadJson(b / "s.json"));
+    std::string pa = ReadFile(a / "p.png"), pb = ReadFile(b / "p.png");
+    EXPECT_FALSE(pa.empty());
+    EXPECT_EQ(pa, pb);
+}
