@@ -1,8 +1,5 @@
 #include "engine/tween/Tween.h"
 
-#include <limits>
-
-#include "engine/log/Log.h"
 #include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
