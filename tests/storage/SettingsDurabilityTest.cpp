@@ -23,7 +23,10 @@ namespace {
 constexpr int OverwrittenSlots = 50;
 
 std::string IntKey(int round, int i) {
-    return "r" + std::to_string(round) + "_int_" + std::to_string(i);
+    // Appending (rather than "r" + ...) sidesteps a false -Wrestrict alarm in GCC 12.
+    std::string key = "r";
+    key.append(std::to_string(round)).append("_int_").append(std::to_string(i));
+    return key;
 }
 std::string SlotKey(int slot) {
     return "slot_" + std::to_string(slot);
