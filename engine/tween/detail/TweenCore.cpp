@@ -8,6 +8,7 @@ namespace engine::detail {
 namespace {
 // Float frame deltas summed in a double land a hair short of round durations such as 0.5 s.
 constexpr double kTimeEpsilon = 1e-6;
+constexpr int kMaxLoop = std::numeric_limits<int>::max() - 1;
 }  // namespace
 
 double TweenCore::FullDuration() const {
@@ -43,8 +44,8 @@ bool TweenCore::Startup() {
         // `duration` held a speed until now.
         duration = duration > 0.0 ? Distance() / duration : 0.0;
     }
-    // A cycle of no length cannot repeat for ever.
-    if (duration <= 0.0 && IsInfinite()) loops = 1;
+    // A cycle of (next to) no length cannot repeat for ever.
+    if (duration < kTimeEpsilon && IsInfinite()) loops = 1;
     return Fire(onStart);
 }
 
@@ -92,7 +93,8 @@ void TweenCore::GotoPosition(double newPosition) {
         loop = std::max(loops, 1) - 1;
         tau = duration;
     } else if (duration > 0.0) {
-        loop = static_cast<int>(std::floor(newPosition / duration));
+        const double cycles = std::floor(newPosition / duration);
+        loop = static_cast<int>(std::min(cycles, static_cast<double>(kMaxLoop)));
         tau = std::clamp(newPosition - loop * duration, 0.0, duration);
     }
 
