@@ -6,6 +6,9 @@
 //       .Field("mode", &Trap::mode, {"Always", "Timed"})   // enums: names in value order from 0
 //       .Field("target", &Trap::target);                    // GameObject*, T*, Ref<T>, lists, ...
 //
+//   ComponentRegistry::RegisterStruct<SortLevelData>()                  // a struct as a field
+//       .Field("firstID", &SortLevelData::firstID);
+//
 // FieldType.h lists the member types a field may have. Each module registers its components
 // from a function the app calls at start-up, before any prefab loads. Registering a name again
 // replaces the type for later loads; prefabs already loaded keep the type they were built with.
@@ -25,10 +28,11 @@ namespace engine {
 
 class ComponentRegistry {
 public:
+    // Adds the fields of T: a component type, or a struct used as a field.
     template <class T>
     class Builder {
     public:
-        explicit Builder(ComponentType& type) : type(type) {}
+        explicit Builder(FieldSet& fields) : fields(fields) {}
 
         template <class C, class M>
         Builder& Field(std::string fieldName, M C::*member) {
@@ -48,13 +52,19 @@ public:
         Builder& Add(std::string fieldName, M C::*member, std::vector<std::string> enumNames) {
             static_assert(std::is_base_of_v<C, T>,
                           "the member must belong to the registered type or one of its bases");
-            type.AddField(
-                {std::move(fieldName), &FieldTypeOf<M>(), std::move(enumNames),
-                 [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+            fields.Add({std::move(fieldName), &FieldTypeOf<M>(), std::move(enumNames),
+                        [member](void* owner) -> void* { return &(Owner(owner)->*member); }});
             return *this;
         }
+        static T* Owner(void* owner) {
+            if constexpr (std::is_base_of_v<Component, T>) {
+                return static_cast<T*>(static_cast<Component*>(owner));
+            } else {
+                return static_cast<T*>(owner);
+            }
+        }
 
-        ComponentType& type;
+        FieldSet& fields;
     };
 
     template <class T>
@@ -62,8 +72,15 @@ public:
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
                       "registered components derive from Component and default-construct");
         return Builder<T>(Add(std::move(typeName), []() -> std::unique_ptr<Component> {
-            return std::make_unique<T>();
-        }));
+                              return std::make_unique<T>();
+                          }).Fields());
+    }
+
+    // A plain struct that components hold as a field or in a list, authored as a JSON object.
+    template <class S>
+    static Builder<S> RegisterStruct() {
+        static_assert(!std::is_base_of_v<Component, S>, "components are registered with Register");
+        return Builder<S>(StructFields<S>());
     }
 
     static std::shared_ptr<const ComponentType> Find(std::string_view typeName);

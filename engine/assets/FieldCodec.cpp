@@ -56,6 +56,11 @@ bool ReadReference(const json& j, FieldContext& context, int& object, std::strin
     return context.FindObject(j.get<std::string>(), object, error);
 }
 
+// "[2]" + "expected an integer" gives "[2]: expected an integer"; deeper errors are prefixed.
+std::string Below(const std::string& step, const std::string& error) {
+    return step + (error.starts_with("[") || error.starts_with(".") ? error : ": " + error);
+}
+
 bool ReadValue(const FieldType& type, const std::vector<std::string>& enumNames, const json& j,
                FieldContext& context, FieldValue& out, std::string& error) {
     switch (type.kind) {
@@ -151,8 +156,29 @@ bool ReadValue(const FieldType& type, const std::vector<std::string>& enumNames,
             for (size_t i = 0; i < j.size(); ++i) {
                 std::string itemError;
                 if (!ReadValue(*type.element, enumNames, j[i], context, out.items[i], itemError)) {
-                    error = "[" + std::to_string(i) + "]" +
-                            (itemError.starts_with("[") ? itemError : ": " + itemError);
+                    error = Below("[" + std::to_string(i) + "]", itemError);
+                    return false;
+                }
+            }
+            return true;
+        }
+        case FieldKind::Struct: {
+            if (!j.is_object()) {
+                error = "expected an object";
+                return false;
+            }
+            for (const auto& [key, value] : j.items()) {
+                const int index = type.fields->Find(key);
+                if (index < 0) {
+                    error = Below("." + key, "unknown field");
+                    return false;
+                }
+                const FieldSet::Field& member = type.fields->At(static_cast<size_t>(index));
+                FieldValue& item = out.items.emplace_back();
+                item.field = index;
+                std::string memberError;
+                if (!ReadValue(*member.type, member.enumNames, value, context, item, memberError)) {
+                    error = Below("." + key, memberError);
                     return false;
                 }
             }
@@ -205,19 +231,26 @@ void WriteValue(const FieldType& type, const FieldValue& value, void* member,
             for (size_t i = 0; i < value.items.size(); ++i)
                 WriteValue(*type.element, value.items[i], type.at(member, i), objects, components);
             break;
+        case FieldKind::Struct:
+            for (const FieldValue& item : value.items) {
+                const FieldSet::Field& f = type.fields->At(static_cast<size_t>(item.field));
+                WriteValue(*f.type, item, f.access(member), objects, components);
+            }
+            break;
     }
 }
 
 }  // namespace
 
-bool ReadField(const ComponentType::Field& field, const json& j, FieldContext& context,
-               FieldValue& out, std::string& error) {
+bool ReadField(const FieldSet::Field& field, const json& j, FieldContext& context, FieldValue& out,
+               std::string& error) {
     return ReadValue(*field.type, field.enumNames, j, context, out, error);
 }
 
-void WriteField(const ComponentType::Field& field, const FieldValue& value, Component& component,
+void WriteField(const FieldSet::Field& field, const FieldValue& value, Component& component,
                 std::span<GameObject* const> objects, std::span<Component* const> components) {
-    WriteValue(*field.type, value, field.access(component), objects, components);
+    WriteValue(*field.type, value, field.access(static_cast<void*>(&component)), objects,
+               components);
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 //                                      from the prefab's root ("Body/Head", "." for the root)
 //   T*, Ref<T> (T polymorphic)         the first component on such an object that is a T
 //   std::vector of any of these        a JSON array
+//   a struct registered with ComponentRegistry::RegisterStruct
+//                                      a JSON object of its fields; missing ones keep defaults
 //
 // References may be null (JSON null or ""). The JSON side lives in the loader; this header only
 // gives the loader typed hooks into the member.
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/FieldSet.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
@@ -44,6 +47,7 @@ enum class FieldKind : unsigned char {
     ObjectRef,
     ComponentRef,
     List,
+    Struct,
 };
 
 struct FieldType {
@@ -59,7 +63,16 @@ struct FieldType {
     const FieldType* element = nullptr;
     void (*resize)(void* list, size_t count) = nullptr;
     void* (*at)(void* list, size_t index) = nullptr;
+    // Struct: its fields.
+    const FieldSet* fields = nullptr;
 };
+
+// The fields of struct S, filled by ComponentRegistry::RegisterStruct<S>.
+template <class S>
+FieldSet& StructFields() {
+    static FieldSet fields;
+    return fields;
+}
 
 // The shared descriptions of the kinds that need no hooks.
 const FieldType& BasicFieldType(FieldKind kind);
@@ -156,6 +169,9 @@ const FieldType& FieldTypeOf() {
             .element = &FieldTypeOf<E>(),
             .resize = [](void* m, size_t n) { static_cast<M*>(m)->resize(n); },
             .at = [](void* m, size_t i) -> void* { return &(*static_cast<M*>(m))[i]; }};
+        return type;
+    } else if constexpr (std::is_class_v<M> && std::is_default_constructible_v<M>) {
+        static const FieldType type{.kind = FieldKind::Struct, .fields = &StructFields<M>()};
         return type;
     } else {
         static_assert(detail::kAlwaysFalse<M>, "this member type cannot be an authored field");

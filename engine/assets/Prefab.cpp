@@ -39,8 +39,8 @@ public:
             auto objectsFrom = std::span(objects).subspan(p.objectBase);
             auto componentsFrom = std::span(components).subspan(p.componentBase);
             for (const auto& binding : *p.fields)
-                WriteField(p.type->FieldAt(binding.field), binding.value, *p.component, objectsFrom,
-                           componentsFrom);
+                WriteField(p.type->Fields().At(binding.field), binding.value, *p.component,
+                           objectsFrom, componentsFrom);
         }
         root->SetActive(isRootActive);
         return root;

@@ -308,17 +308,18 @@ private:
     }
 
     bool ReadFields(const FieldJob& job) {
+        const FieldSet& fields = job.type->Fields();
         for (const auto& [key, value] : job.fields->items()) {
             current = {job.type->Name() + "." + key, job.object};
-            const int field = job.type->FindField(key);
+            const int field = fields.Find(key);
             if (field < 0) return Refuse(current, "unknown field");
             PrefabAsset::Binding binding{static_cast<size_t>(field), {}};
             std::string error;
-            if (!ReadField(job.type->FieldAt(binding.field), value, *this, binding.value, error)) {
-                if (error.starts_with("[")) {  // "Level.traps[2]: ..."
-                    size_t colon = error.find("]: ");
-                    current.label += error.substr(0, colon + 1);
-                    error.erase(0, colon + 3);
+            if (!ReadField(fields.At(binding.field), value, *this, binding.value, error)) {
+                if (error.starts_with("[") || error.starts_with(".")) {  // "Level.traps[2]: ..."
+                    const size_t colon = error.find(": ");
+                    current.label += error.substr(0, colon);
+                    error.erase(0, colon + 2);
                 }
                 return Refuse(current, error);
             }

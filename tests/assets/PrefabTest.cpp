@@ -57,6 +57,16 @@ TEST_F(PrefabTest, EveryFieldKindRoundTrips) {
     EXPECT_EQ(p->modes, (std::vector<Mode>{Mode::Spin, Mode::Idle}));
     EXPECT_EQ(p->sprites, (std::vector<AssetPath>{{"Test/Sprites/Dot"}, {}}));
     EXPECT_EQ(p->none, nullptr);
+    EXPECT_EQ(p->pair.firstID, 0) << "unset struct fields keep their defaults";
+    EXPECT_EQ(p->pair.secondID, 5);
+    ASSERT_EQ(p->cases.size(), 2u);
+    EXPECT_EQ(p->cases[0].testCaseID, "a");
+    ASSERT_EQ(p->cases[0].pairs.size(), 1u);
+    EXPECT_EQ(p->cases[0].pairs[0].firstID, 1);
+    EXPECT_EQ(p->cases[0].pairs[0].secondID, 2);
+    EXPECT_EQ(p->cases[0].where, root->FindChild("Arm"));
+    EXPECT_EQ(p->cases[0].mode, Mode::Spin);
+    EXPECT_TRUE(p->cases[1].pairs.empty());
 }
 
 TEST_F(PrefabTest, ReferencesResolveToTheNewInstances) {
@@ -263,6 +273,9 @@ const std::string kDanglingId = Node(R"({"target": "#ghost"})");
 const std::string kDanglingPath = Node(R"({"targetRef": "Arm/Foot"})");
 const std::string kDanglingInList = Node(R"({"partners": [".", "#ghost"]})");
 const std::string kNoFittingComponent = Node(R"({"partner": "#plain"})");
+const std::string kWrongStruct = Node(R"({"pair": 3})");
+const std::string kUnknownStructField = Node(R"({"pair": {"third": 1}})");
+const std::string kWrongDeepValue = Node(R"({"cases": [{}, {"pairs": [{"firstID": "x"}]}]})");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrefabRefusalTest,
@@ -288,6 +301,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Probe.partners[1]: no object with id 'ghost'"},
         RefusalCase{"NoFittingComponent", kNoFittingComponent.c_str(),
                     "Probe.partner: '#plain' has no component of the field's type"},
+        RefusalCase{"WrongStruct", kWrongStruct.c_str(), "Probe.pair: expected an object"},
+        RefusalCase{"UnknownStructField", kUnknownStructField.c_str(),
+                    "Probe.pair.third: unknown field"},
+        RefusalCase{"WrongDeepValue", kWrongDeepValue.c_str(),
+                    "Probe.cases[1].pairs[0].firstID: expected an integer"},
         RefusalCase{"UnknownKey", R"({"root": {"name": "R", "postion": [0, 0]}})",
                     "R.postion: unknown key"},
         RefusalCase{"BadPosition", R"({"root": {"name": "R", "position": [0]}})",

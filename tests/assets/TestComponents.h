@@ -1,5 +1,6 @@
 #pragma once
-// Components with one authored field of every kind, registered under "Probe" and "Marker".
+// Components with one authored field of every kind, registered under "Probe" and "Marker",
+// and the structs they hold.
 
 #include <string>
 #include <vector>
@@ -9,6 +10,18 @@
 #include "engine/scene/GameObject.h"
 
 enum class Mode { Idle, Spin, Swing };
+
+struct Pair {
+    int firstID = 0;
+    int secondID = 0;
+};
+
+struct TestCase {
+    std::string testCaseID;
+    std::vector<Pair> pairs;
+    engine::GameObject* where = nullptr;
+    Mode mode = Mode::Idle;
+};
 
 class Marker : public engine::Component {
 public:
@@ -43,6 +56,8 @@ public:
     std::vector<engine::GameObject*> targets;
     std::vector<engine::Ref<Probe>> partners;
     engine::GameObject* none = reinterpret_cast<engine::GameObject*>(&count);  // null in files
+    Pair pair;
+    std::vector<TestCase> cases;
 
     // What the lifecycle hooks saw.
     int awakeCount = 0;
@@ -60,6 +75,14 @@ public:
 
 inline void RegisterTestComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::RegisterStruct<Pair>()
+        .Field("firstID", &Pair::firstID)
+        .Field("secondID", &Pair::secondID);
+    ComponentRegistry::RegisterStruct<TestCase>()
+        .Field("testCaseID", &TestCase::testCaseID)
+        .Field("pairs", &TestCase::pairs)
+        .Field("where", &TestCase::where)
+        .Field("mode", &TestCase::mode, {"Idle", "Spin", "Swing"});
     ComponentRegistry::Register<Marker>("Marker").Field("value", &Marker::value);
     ComponentRegistry::Register<Probe>("Probe")
         .Field("count", &Probe::count)
@@ -87,5 +110,7 @@ inline void RegisterTestComponents() {
         .Field("marker", &Probe::marker)
         .Field("targets", &Probe::targets)
         .Field("partners", &Probe::partners)
-        .Field("none", &Probe::none);
+        .Field("none", &Probe::none)
+        .Field("pair", &Probe::pair)
+        .Field("cases", &Probe::cases);
 }

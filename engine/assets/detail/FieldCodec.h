@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "engine/assets/ComponentType.h"
+#include "engine/assets/FieldSet.h"
 #include "engine/assets/FieldValue.h"
 
 namespace engine {
@@ -25,12 +25,13 @@ public:
     virtual void NoteAssetPath(const std::string& path) = 0;
 };
 
-// False with `error` ("expected a number", "[2]: no object with id 'x'") on a bad value.
-bool ReadField(const ComponentType::Field& field, const nlohmann::json& json, FieldContext& context,
+// False with `error` on a bad value: "expected a number", or below the field
+// "[2].target: no object with id 'x'".
+bool ReadField(const FieldSet::Field& field, const nlohmann::json& json, FieldContext& context,
                FieldValue& out, std::string& error);
 
 // `objects` and `components` are the instance's, numbered as in its asset.
-void WriteField(const ComponentType::Field& field, const FieldValue& value, Component& component,
+void WriteField(const FieldSet::Field& field, const FieldValue& value, Component& component,
                 std::span<GameObject* const> objects, std::span<Component* const> components);
 
 }  // namespace engine
