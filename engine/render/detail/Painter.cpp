@@ -272,7 +272,10 @@ void Painter::CopyQuad(SDL_Texture* texture, int width, int height, const Rect& 
         double angle = std::atan2(axis.y, axis.x) * 180.0 / std::numbers::pi;
         if (std::fabs(angle) < 1e-3) angle = 0.0;
         Vec2 center = q.origin + (q.across + q.down) * 0.5f;
-        SDL_FRect dst = SnapRect(center.x - lu * 0.5f, center.y - lv * 0.5f, lu, lv);
+        // Whole-pixel size independent of position, so a moving sprite neither flickers in
+        // width nor leaves the unscaled copy path when its raster matches.
+        SDL_FRect dst{Snap(center.x - lu * 0.5f), Snap(center.y - lv * 0.5f),
+                      std::max(1.0f, Snap(lu)), std::max(1.0f, Snap(lv))};
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr,
@@ -520,9 +523,10 @@ Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, f
     }
     ++stats.spriteCacheMisses;
     ++stats.svgRasterisations;
-    float rasterScale = std::min(SvgBucketScale(bucket), kMaxSvgRasterSide / longest);
-    int w = std::max(1, static_cast<int>(std::lround(native.x * rasterScale)));
-    int h = std::max(1, static_cast<int>(std::lround(native.y * rasterScale)));
+    // The first size asked for in a bucket sets its raster: a sprite that keeps its size is
+    // drawn pixel for pixel, one that scales slowly is drawn at most a bucket step off.
+    int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));
     SDL_RWops* rw =
         SDL_RWFromConstMem(sprite.svgText.data(), static_cast<int>(sprite.svgText.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;

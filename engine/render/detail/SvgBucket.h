@@ -1,7 +1,7 @@
 #pragma once
-// SVG sprites are rasterised at a scale rounded up to the next of 8 steps per doubling (about
-// 9% apart), so a sprite that grows or shrinks slowly reuses one raster for many frames and is
-// never drawn magnified by more than a rounding pixel.
+// SVG rasters are kept per bucket of scale, 8 buckets per doubling (about 9% apart), so a sprite
+// that grows or shrinks slowly reuses one raster for many frames. A bucket holds the scales
+// above the previous step up to its own.
 
 #include <cmath>
 
