@@ -6,7 +6,7 @@
 //       .Field("mode", &Trap::mode, {"Always", "Timed"})   // enums: names in value order from 0
 //       .Field("target", &Trap::target);                    // GameObject*, T*, Ref<T>, lists, ...
 //
-//   ComponentRegistry::RegisterStruct<SortLevelData>()                  // a struct as a field
+//   ComponentRegistry::RegisterStruct<SortLevelData>()   // a struct held as a field or in a list
 //       .Field("firstID", &SortLevelData::firstID);
 //
 // FieldType.h lists the member types a field may have. Each module registers its components

@@ -1,5 +1,5 @@
 #pragma once
-// What an authored field holds, deduced from the C++ type of the component member it fills:
+// What an authored field holds, deduced from the C++ type of the member it fills:
 //
 //   int, float, bool, std::string      a JSON number (an integer for int), bool or string
 //   Vec2, Vec3                         [x, y] / [x, y] or [x, y, z]
