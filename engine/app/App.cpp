@@ -18,6 +18,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,7 @@ App::App(AppOptions o) : options(std::move(o)) {
     pointer = std::make_unique<PointerState>();
     Input::SetState(pointer.get());
     scene = std::make_unique<Scene>();
+    TweenManager::Of(*scene);
     audio = scene->AddSystem(std::make_unique<AudioSystem>(
         AudioSettings{.isHeadless = options.isHeadless}));
     scriptHost = std::make_unique<Host>(*this);

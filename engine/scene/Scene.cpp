@@ -128,7 +128,7 @@ void Scene::Tick(float realDelta) {
     while (fixedAccumulator >= step - 1e-6f) {
         fixedAccumulator -= step;
         ForEachLive(&Component::FixedUpdate);
-        for (auto& system : systems) system->FixedStep(step);
+        for (size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(step);
         RunPendingStarts();
     }
     if (fixedAccumulator < 0.0f) fixedAccumulator = 0.0f;
@@ -136,9 +136,11 @@ void Scene::Tick(float realDelta) {
     RunPendingStarts();
     ForEachLive(&Component::Update);
     routines.Tick();
-    for (auto& system : systems) system->Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
+    // By index: a system may be added lazily from inside another one's step.
+    for (size_t i = 0; i < systems.size(); ++i)
+        systems[i]->Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
     ForEachLive(&Component::LateUpdate);
-    for (auto& system : systems) system->LateUpdate();
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->LateUpdate();
     FlushDestroyed();
 }
 
@@ -215,7 +217,7 @@ void Scene::Quit() {
     std::vector<Ref<Component>> refs(all.begin(), all.end());
     for (auto& ref : refs)
         if (Component* c = ref.Get(); c && c->hasAwoken) c->OnApplicationQuit();
-    for (auto& system : systems) system->OnQuit();
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->OnQuit();
     hasQuit = true;
     auto rootsCopy = roots;
     for (GameObject* root : rootsCopy) {
