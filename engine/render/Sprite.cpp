@@ -43,8 +43,20 @@ bool LooksLikeSvg(const std::string& bytes) {
     return bytes.substr(0, 4096).find("<svg") != std::string::npos;
 }
 
+// The root tag must at least be closed; SDL_image 2.6 leaks what it parsed from a file it then
+// refuses, so text that is plainly cut off does not go to it.
+bool HasClosedRootTag(const std::string& bytes) {
+    size_t start = bytes.find("<svg");
+    return start != std::string::npos && bytes.find('>', start) != std::string::npos;
+}
+
 // Rasterises at the file's own size once: it proves the file parses and gives that size.
 void LoadSvg(detail::SpriteData& sprite, std::string bytes) {
+    if (!HasClosedRootTag(bytes)) {
+        LogError("Sprite file " + sprite.name +
+                 " is not a valid SVG image (the svg tag is not closed); drawing a placeholder");
+        return;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
     if (rw) SDL_RWclose(rw);

@@ -129,6 +129,8 @@ TEST_F(SpriteTest, BadFilesLogOnceAndDrawThePlaceholder) {
     const Case cases[] = {
         {"missing.svg", nullptr, "could not be read"},
         {"broken.svg", "<svg this is not an image", "is not a valid SVG image"},
+        {"sizeless.svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>",
+         "is not a valid SVG image"},
         {"empty.svg", "", "is empty"},
         {"noise.png", "not a png at all", "is not a valid image"},
     };
