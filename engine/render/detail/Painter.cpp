@@ -5,8 +5,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/log/Log.h"
@@ -21,7 +21,7 @@ namespace engine::detail {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int64_t kBitmapVariant = INT64_MIN;
+constexpr int64_t kBitmapVariant = std::numeric_limits<int64_t>::min();
 constexpr float kCurveTolerance = 0.3f;  // pixels between a curve and its polygon
 constexpr int kMaxTextPx = 512;
 constexpr int kMaxOutlinePx = 64;
@@ -413,7 +413,8 @@ void Painter::DrawLine(const DrawListData& list, const StoredLine& item, const A
     polygon.clear();
     for (uint32_t i = 0; i < item.pointCount; ++i)
         polygon.push_back(m.Apply(list.points[item.firstPoint + i]));
-    float margin = std::max(style.startWidth, style.endWidth);
+    // A miter may reach its limit of 4 half widths, 2 widths, past a corner.
+    float margin = 2.0f * std::max(style.startWidth, style.endWidth);
     if (!IsVisible(Bounds(polygon, margin))) return;
     Color end = def.endColor.value_or(def.color);
     if (def.color.a <= 0.0f && end.a <= 0.0f) return;
@@ -597,8 +598,8 @@ SDL_Surface* RenderTextBlock(TTF_Font* face, const TextLayout& layout, TextAlign
             SDL_FreeSurface(glyphs);
             if (argb == nullptr) continue;
         }
-        int free = layout.width - line.width;
-        int x = align == TextAlign::Left ? 0 : align == TextAlign::Right ? free : free / 2;
+        int spare = layout.width - line.width;
+        int x = align == TextAlign::Left ? 0 : align == TextAlign::Right ? spare : spare / 2;
         AlphaOver(block, argb, margin + x - shift,
                   margin + static_cast<int>(i) * layout.lineSkip - shift);
         SDL_FreeSurface(argb);
