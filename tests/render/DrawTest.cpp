@@ -45,7 +45,7 @@ int CountNot(const PixelBuffer& pixels, Color32 colour) {
 
 }  // namespace
 
-TEST_F(FrameTest, RectangleLandsWhereTheCameraPutsIt) {
+TEST_F(RenderFrame, RectangleLandsWhereTheCameraPutsIt) {
     // 20 x 10 world units around (10, 20): pixels x 50..69, rows 25..34.
     list.Add(ShapeDraw{.transform = At({10, 20}), .size = {20, 10}, .color = kRed});
     PixelBuffer px = Render();
@@ -58,7 +58,7 @@ TEST_F(FrameTest, RectangleLandsWhereTheCameraPutsIt) {
     EXPECT_EQ(CountNot(px, kBackground32), 200);
 }
 
-TEST_F(FrameTest, ScreenItemsUsePixelsFromTheTopLeft) {
+TEST_F(RenderFrame, ScreenItemsUsePixelsFromTheTopLeft) {
     list.Add(ShapeDraw{.transform = At({10, 20}),
                        .size = {5, 5},
                        .pivot = {0, 0},
@@ -72,7 +72,7 @@ TEST_F(FrameTest, ScreenItemsUsePixelsFromTheTopLeft) {
     EXPECT_EQ(CountNot(px, kBackground32), 25);
 }
 
-TEST_F(FrameTest, AlphaBlendsOverWhatIsBelow) {
+TEST_F(RenderFrame, AlphaBlendsOverWhatIsBelow) {
     list.Add(ShapeDraw{.size = {40, 40}, .color = {1, 0, 0, 0.5f}});
     list.Add(ShapeDraw{.transform = At({20, 0}), .size = {40, 40}, .color = {0, 1, 0, 0.5f}});
     list.Add(ShapeDraw{.transform = At({-30, 30}), .size = {10, 10}, .color = {1, 1, 1, 0}});
@@ -83,7 +83,7 @@ TEST_F(FrameTest, AlphaBlendsOverWhatIsBelow) {
     EXPECT_EQ(px.At(20, 20), kBackground32);
 }
 
-TEST_F(FrameTest, SortsByLayerThenOrderThenAddition) {
+TEST_F(RenderFrame, SortsByLayerThenOrderThenAddition) {
     struct Case {
         const char* name;
         DrawOrder first;
@@ -105,7 +105,7 @@ TEST_F(FrameTest, SortsByLayerThenOrderThenAddition) {
     }
 }
 
-TEST_F(FrameTest, PicturesKeepTheirTopUpAndMirrorWithNegativeScale) {
+TEST_F(RenderFrame, PicturesKeepTheirTopUpAndMirrorWithNegativeScale) {
     struct Case {
         const char* name;
         Affine2 transform;
@@ -142,7 +142,7 @@ TEST_F(FrameTest, PicturesKeepTheirTopUpAndMirrorWithNegativeScale) {
     }
 }
 
-TEST_F(FrameTest, ShearedPictureFollowsItsTransform) {
+TEST_F(RenderFrame, ShearedPictureFollowsItsTransform) {
     // x' = x + y / 4: each quarter's centre moves sideways with its height.
     list.Add(
         SpriteDraw{.sprite = Quarters(), .transform = {1, 0, 0.25f, 1, 0, 0}, .size = {40, 40}});
@@ -153,7 +153,7 @@ TEST_F(FrameTest, ShearedPictureFollowsItsTransform) {
     EXPECT_EQ(px.At(57, 60), kWhite32);
 }
 
-TEST_F(FrameTest, TintAndPartOfAPicture) {
+TEST_F(RenderFrame, TintAndPartOfAPicture) {
     // The right half of the picture, tinted: green * (0.5, 1, 1) on top, white * tint below.
     list.Add(SpriteDraw{.sprite = Quarters(),
                         .size = {20, 40},
@@ -165,7 +165,7 @@ TEST_F(FrameTest, TintAndPartOfAPicture) {
     EXPECT_EQ(px.At(38, 50), kBackground32);
 }
 
-TEST_F(FrameTest, ThickLineCoversItsWidthBetweenItsEnds) {
+TEST_F(RenderFrame, ThickLineCoversItsWidthBetweenItsEnds) {
     const Vec2 points[] = {{-30, 0}, {30, 0}};
     list.Add(LineDraw{.points = points, .width = 10, .color = kRed});
     PixelBuffer px = Render();
@@ -178,7 +178,7 @@ TEST_F(FrameTest, ThickLineCoversItsWidthBetweenItsEnds) {
     EXPECT_EQ(px.At(17, 50), kBackground32);
 }
 
-TEST_F(FrameTest, TranslucentLineBlendsEachPixelOnce) {
+TEST_F(RenderFrame, TranslucentLineBlendsEachPixelOnce) {
     const std::vector<Vec2> zigzag{{-40, -20}, {-15, 25}, {5, -30}, {20, 20}, {40, 10}};
     const std::vector<Vec2> dent{{-35, -30}, {35, -30}, {35, 30}, {0, 5}, {-35, 30}};
     struct Case {
@@ -219,7 +219,7 @@ TEST_F(FrameTest, TranslucentLineBlendsEachPixelOnce) {
     }
 }
 
-TEST_F(FrameTest, LineColourAndWidthRunAlongItsLength) {
+TEST_F(RenderFrame, LineColourAndWidthRunAlongItsLength) {
     const Vec2 points[] = {{-40, 0}, {40, 0}};
     list.Add(LineDraw{.points = points,
                       .width = 20,
@@ -237,7 +237,7 @@ TEST_F(FrameTest, LineColourAndWidthRunAlongItsLength) {
     EXPECT_EQ(px.At(88, 45), kBackground32);
 }
 
-TEST_F(FrameTest, CirclesAndRoundedRectangles) {
+TEST_F(RenderFrame, CirclesAndRoundedRectangles) {
     list.Add(ShapeDraw::Circle({-25, 25}, 20, kRed));
     list.Add(ShapeDraw{.kind = ShapeKind::RoundedRect,
                        .transform = At({50, 60}),
@@ -262,7 +262,7 @@ TEST_F(FrameTest, CirclesAndRoundedRectangles) {
     EXPECT_EQ(px.At(70, 92), kBackground32);
 }
 
-TEST_F(FrameTest, TurnedRectangle) {
+TEST_F(RenderFrame, TurnedRectangle) {
     list.Add(ShapeDraw{.transform = At({0, 0}, 90), .size = {40, 10}, .color = kRed});
     PixelBuffer px = Render();
     EXPECT_EQ(px.At(50, 50 - 15), kRed32);
@@ -270,7 +270,7 @@ TEST_F(FrameTest, TurnedRectangle) {
     EXPECT_EQ(px.At(50 + 15, 50), kBackground32);
 }
 
-TEST_F(FrameTest, ClipRectangleLimitsItsItems) {
+TEST_F(RenderFrame, ClipRectangleLimitsItsItems) {
     int clip = list.AddClipRect({10, 10, 30, 30});
     list.Add(ShapeDraw{.size = {100, 100}, .color = kRed, .clip = clip});
     list.Add(ShapeDraw{.transform = At({30, 30}), .size = {10, 10}, .color = {0, 1, 0, 1}});
@@ -282,7 +282,7 @@ TEST_F(FrameTest, ClipRectangleLimitsItsItems) {
     EXPECT_EQ(px.At(80, 20), kGreen32);
 }
 
-TEST_F(FrameTest, MeshTrianglesWithVertexColours) {
+TEST_F(RenderFrame, MeshTrianglesWithVertexColours) {
     const MeshVertex vertices[] = {{{-20, -20}, {0, 1}, kRed},
                                    {{20, -20}, {1, 1}, kRed},
                                    {{20, 20}, {1, 0}, kRed},
@@ -294,7 +294,7 @@ TEST_F(FrameTest, MeshTrianglesWithVertexColours) {
     EXPECT_EQ(px.At(35, 40), kBackground32);
 }
 
-TEST_F(FrameTest, SavedScreenshotIsTheFrame) {
+TEST_F(RenderFrame, SavedScreenshotIsTheFrame) {
     list.Add(SpriteDraw{.sprite = Quarters(), .transform = At({0, 0}, 30), .size = {60, 40}});
     list.Add(ShapeDraw::Circle({20, -20}, 15, {1, 1, 1, 0.5f}));
     PixelBuffer first = Render();
@@ -314,7 +314,7 @@ TEST_F(FrameTest, SavedScreenshotIsTheFrame) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "shot.png"));
 }
 
-TEST_F(FrameTest, WindowShowsTheSamePixelsAsOffscreen) {
+TEST_F(RenderFrame, WindowShowsTheSamePixelsAsOffscreen) {
     list.Add(
         SpriteDraw{.sprite = Quarters(), .transform = At({-10, 5}, 25, {-1, 1}), .size = {50, 30}});
     const Vec2 points[] = {{-40, -30}, {0, -10}, {40, -35}};

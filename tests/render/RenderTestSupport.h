@@ -48,7 +48,7 @@ inline std::string Difference(const PixelBuffer& a, const PixelBuffer& b) {
     return count == 0 ? "" : std::to_string(count) + " pixels differ," + first.str();
 }
 
-class FrameTest : public ::testing::Test {
+class RenderFrame : public ::testing::Test {
 protected:
     static constexpr int kSize = 100;
 

@@ -33,7 +33,7 @@ bool HasPlaceholderPixels(const PixelBuffer& px, int x0, int y0, int x1, int y1)
     return hasMagenta && hasDark;
 }
 
-class SpriteTest : public FrameTest {
+class SpriteCache : public RenderFrame {
 protected:
     Sprite WriteSprite(const std::string& name, const std::string& content) {
         testsupport::WriteFile(dir / name, content);
@@ -54,7 +54,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SpriteTest, SvgLoadsAtItsOwnSize) {
+TEST_F(SpriteCache, SvgLoadsAtItsOwnSize) {
     Sprite bar = WriteSprite("bar.svg", kBarSvg);
     EXPECT_TRUE(bar.IsValid());
     EXPECT_TRUE(bar.IsSvg());
@@ -67,7 +67,7 @@ TEST_F(SpriteTest, SvgLoadsAtItsOwnSize) {
     EXPECT_EQ(px.At(28, 50), kBackground32);
 }
 
-TEST_F(SpriteTest, SameSizeBucketReusesTheRaster) {
+TEST_F(SpriteCache, SameSizeBucketReusesTheRaster) {
     Sprite bar = WriteSprite("bar.svg", kBarSvg);
     DrawAtScale(bar, 1.0f);
     DrawAtScale(bar, 1.0f);
@@ -85,7 +85,7 @@ TEST_F(SpriteTest, SameSizeBucketReusesTheRaster) {
     EXPECT_EQ(device.Stats().spriteCacheEntries, 3u);
 }
 
-TEST_F(SpriteTest, BucketsRoundScalesUpByLessThanAStep) {
+TEST_F(SpriteCache, BucketsRoundScalesUpByLessThanAStep) {
     for (float scale : {0.01f, 0.3f, 0.999f, 1.0f, 1.001f, 1.5f, 7.3f, 40.0f}) {
         SCOPED_TRACE(scale);
         float rounded = detail::SvgBucketScale(detail::SvgBucket(scale));
@@ -96,14 +96,14 @@ TEST_F(SpriteTest, BucketsRoundScalesUpByLessThanAStep) {
     EXPECT_EQ(detail::SvgBucket(2.0f), detail::kSvgBucketsPerOctave);
 }
 
-TEST_F(SpriteTest, OffscreenSpritesAreNotRasterised) {
+TEST_F(SpriteCache, OffscreenSpritesAreNotRasterised) {
     Sprite bar = WriteSprite("bar.svg", kBarSvg);
     DrawAtScale(bar, 1.0f, {500, 0});
     EXPECT_EQ(device.Stats().svgRasterisations, 0);
     EXPECT_EQ(device.Stats().culled, 1);
 }
 
-TEST_F(SpriteTest, CacheKeepsWithinItsMemoryLimit) {
+TEST_F(SpriteCache, CacheKeepsWithinItsMemoryLimit) {
     Sprite bar = WriteSprite("bar.svg", kBarSvg);
     // Rasters of 3200 to 12800 bytes, 38596 in all.
     device.SetSpriteCacheLimit(30000);
@@ -120,7 +120,7 @@ TEST_F(SpriteTest, CacheKeepsWithinItsMemoryLimit) {
     EXPECT_EQ(device.ReadPixels().At(50, 50), (Color32{255, 0, 0, 255}));
 }
 
-TEST_F(SpriteTest, BadFilesLogOnceAndDrawThePlaceholder) {
+TEST_F(SpriteCache, BadFilesLogOnceAndDrawThePlaceholder) {
     struct Case {
         const char* name;
         const char* content;  // null: no file
@@ -155,12 +155,12 @@ TEST_F(SpriteTest, BadFilesLogOnceAndDrawThePlaceholder) {
     }
 }
 
-TEST_F(SpriteTest, EmptySpriteDrawsASolidQuad) {
+TEST_F(SpriteCache, EmptySpriteDrawsASolidQuad) {
     list.Add(SpriteDraw{.size = {10, 10}, .color = {0, 1, 0, 1}});
     EXPECT_EQ(Render().At(50, 50), (Color32{0, 255, 0, 255}));
 }
 
-TEST_F(SpriteTest, UpdatedPixelsShowOnTheNextDraw) {
+TEST_F(SpriteCache, UpdatedPixelsShowOnTheNextDraw) {
     std::vector<uint8_t> pixels(4 * 4 * 4, 255);  // white
     Sprite frame = Sprite::FromPixels("video", 4, 4, pixels.data());
     list.Add(SpriteDraw{.sprite = frame, .size = {20, 20}});

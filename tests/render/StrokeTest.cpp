@@ -50,7 +50,7 @@ struct AreaCase {
 // An L of two 10-long segments, 2 wide: the two rectangles overlap by 1 at the inside of the
 // corner, and the join adds the outer corner: a unit square (miter), half of it (bevel) or a
 // quarter circle (round).
-TEST(Stroke, CoversEachPointOnce) {
+TEST(StrokeTessellation, CoversEachPointOnce) {
     const std::vector<Vec2> corner{{0, 0}, {10, 0}, {10, 10}};
     const StrokeStyle kFineRound{.startWidth = 2, .endWidth = 2, .tolerance = 1e-4f};
     const StrokeStyle kFineRoundCaps{
@@ -86,7 +86,7 @@ TEST(Stroke, CoversEachPointOnce) {
     }
 }
 
-TEST(Stroke, RunsTFromStartToEndByLength) {
+TEST(StrokeTessellation, RunsTFromStartToEndByLength) {
     Mesh m = Tessellate({{0, 0}, {30, 0}, {30, 10}}, {2, 2, LineJoin::Miter});
     float lo = 1, hi = 0;
     for (const StrokeVertex& v : m.vertices) {
@@ -106,7 +106,7 @@ TEST(Stroke, RunsTFromStartToEndByLength) {
     EXPECT_FLOAT_EQ(hi, 1.0f);
 }
 
-TEST(Stroke, DegenerateInputGivesNoTrianglesOrFiniteOnes) {
+TEST(StrokeTessellation, DegenerateInputGivesNoTrianglesOrFiniteOnes) {
     EXPECT_TRUE(Tessellate({}, {}).indices.empty());
     EXPECT_TRUE(Tessellate({{3, 3}}, {}).indices.empty());
     EXPECT_TRUE(Tessellate({{3, 3}, {3, 3}}, {}).indices.empty());

@@ -39,7 +39,7 @@ TextDraw ScreenText(const char* text, float size, Vec2 position) {
 
 }  // namespace
 
-TEST(Font, MeasuresLinesAndWraps) {
+TEST(RenderFont, MeasuresLinesAndWraps) {
     Font font;
     ASSERT_TRUE(font.IsValid()) << "no system font";
     Vec2 hello = font.Measure("Hello", 20);
@@ -56,14 +56,14 @@ TEST(Font, MeasuresLinesAndWraps) {
     EXPECT_EQ(font.Measure("", 20), (Vec2{}));
 }
 
-TEST(Font, MissingFileLogsAndFallsBackToTheDefault) {
+TEST(RenderFont, MissingFileLogsAndFallsBackToTheDefault) {
     LogCapture log;
     Font font = Font::Load("/nonexistent/Comic.ttf");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "/nonexistent/Comic.ttf"));
     EXPECT_EQ(font, Font::Default());
 }
 
-TEST_F(FrameTest, TextInksInsideItsMeasuredBox) {
+TEST_F(RenderFrame, TextInksInsideItsMeasuredBox) {
     Font font;
     Vec2 box = font.Measure("Hi!", 24);
     list.Add(ScreenText("Hi!", 24, {50, 50}));
@@ -75,7 +75,7 @@ TEST_F(FrameTest, TextInksInsideItsMeasuredBox) {
     EXPECT_LE(ink.maxY, 50 + box.y / 2 + 1);
 }
 
-TEST_F(FrameTest, PivotAndAlignmentPlaceTheText) {
+TEST_F(RenderFrame, PivotAndAlignmentPlaceTheText) {
     struct Case {
         const char* name;
         Vec2 pivot;
@@ -101,7 +101,7 @@ TEST_F(FrameTest, PivotAndAlignmentPlaceTheText) {
     }
 }
 
-TEST_F(FrameTest, OutlineDrawsAroundTheLetters) {
+TEST_F(RenderFrame, OutlineDrawsAroundTheLetters) {
     TextDraw text = ScreenText("O", 40, {50, 50});
     text.color = {1, 1, 1, 1};
     list.Add(text);
@@ -121,7 +121,7 @@ TEST_F(FrameTest, OutlineDrawsAroundTheLetters) {
     EXPECT_GT(outlined.maxY, plain.maxY);
 }
 
-TEST_F(FrameTest, TextIsRenderedOnceAndRecolouredFreely) {
+TEST_F(RenderFrame, TextIsRenderedOnceAndRecolouredFreely) {
     TextDraw text = ScreenText("Score 10", 16, {50, 50});
     list.Add(text);
     Render();
@@ -138,7 +138,7 @@ TEST_F(FrameTest, TextIsRenderedOnceAndRecolouredFreely) {
     EXPECT_EQ(device.Stats().textRenders, 2);
 }
 
-TEST_F(FrameTest, WorldTextScalesWithTheCamera) {
+TEST_F(RenderFrame, WorldTextScalesWithTheCamera) {
     list.Add(TextDraw{.text = "W", .size = 20});
     Ink near = FindInk(Render());
     camera.orthographicSize *= 2;
