@@ -47,6 +47,31 @@ public:
             return Add(std::move(fieldName), member, {enumNames.begin(), enumNames.end()});
         }
 
+        // A member of a definition struct the component keeps: Field("mass", &Body::def,
+        // &BodyDef::mass). Components that build their engine object on enable read it there.
+        template <class C, class D, class M>
+        Builder& Field(std::string fieldName, D C::*outer, M D::*inner) {
+            static_assert(!FieldNeedsNames<M>(), "an enum field needs its names");
+            static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type");
+            fields.Add({std::move(fieldName), &FieldTypeOf<M>(), {},
+                        [outer, inner](void* owner) -> void* {
+                            return &((Owner(owner)->*outer).*inner);
+                        }});
+            return *this;
+        }
+        template <class C, class D, class M>
+        Builder& Field(std::string fieldName, D C::*outer, M D::*inner,
+                       std::initializer_list<const char*> enumNames) {
+            static_assert(FieldNeedsNames<M>(), "value names are only for enum fields");
+            static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type");
+            fields.Add({std::move(fieldName), &FieldTypeOf<M>(),
+                        std::vector<std::string>(enumNames.begin(), enumNames.end()),
+                        [outer, inner](void* owner) -> void* {
+                            return &((Owner(owner)->*outer).*inner);
+                        }});
+            return *this;
+        }
+
     private:
         template <class C, class M>
         Builder& Add(std::string fieldName, M C::*member, std::vector<std::string> enumNames) {

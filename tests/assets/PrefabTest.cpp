@@ -69,6 +69,15 @@ TEST_F(PrefabTest, EveryFieldKindRoundTrips) {
     EXPECT_TRUE(p->cases[1].pairs.empty());
 }
 
+TEST_F(PrefabTest, DefinitionStructMembersAreAuthoredFields) {
+    auto asset = Prefab::Parse("Test/Inline", R"({"root": {"name": "b", "components": [
+        {"type": "Body", "fields": {"mass": 4.5, "mode": "Spin"}}]}})");
+    GameObject* root = Prefab::Instantiate(asset, scene);
+    ASSERT_NE(root, nullptr);
+    EXPECT_FLOAT_EQ(root->GetComponent<Body>()->massAtEnable, 4.5f);
+    EXPECT_EQ(root->GetComponent<Body>()->modeAtEnable, Mode::Spin);
+}
+
 TEST_F(PrefabTest, ReferencesResolveToTheNewInstances) {
     GameObject* first = Spawn("Test/AllFields");
     GameObject* second = Spawn("Test/AllFields");

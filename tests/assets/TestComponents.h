@@ -23,6 +23,30 @@ struct TestCase {
     Mode mode = Mode::Idle;
 };
 
+// Keeps its settings in a definition struct it only reads when switched on, like the physics
+// components do.
+struct BodySettings {
+    float mass = 1.0f;
+    Mode mode = Mode::Idle;
+};
+class Body : public engine::Component {
+public:
+    float massAtEnable = 0.0f;
+    Mode modeAtEnable = Mode::Idle;
+    void OnEnable() override {
+        massAtEnable = settings.mass;
+        modeAtEnable = settings.mode;
+    }
+    static void Register() {
+        engine::ComponentRegistry::Register<Body>("Body")
+            .Field("mass", &Body::settings, &BodySettings::mass)
+            .Field("mode", &Body::settings, &BodySettings::mode, {"Idle", "Spin", "Swing"});
+    }
+
+private:
+    BodySettings settings;
+};
+
 class Marker : public engine::Component {
 public:
     int value = 0;
@@ -84,6 +108,7 @@ inline void RegisterTestComponents() {
         .Field("where", &TestCase::where)
         .Field("mode", &TestCase::mode, {"Idle", "Spin", "Swing"});
     ComponentRegistry::Register<Marker>("Marker").Field("value", &Marker::value);
+    Body::Register();
     ComponentRegistry::Register<Probe>("Probe")
         .Field("count", &Probe::count)
         .Field("speed", &Probe::speed)
