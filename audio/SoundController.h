@@ -1,0 +1,69 @@
+#pragma once
+// The single audio service: one-shot effects, one background track changed with a cross-fade
+// through silence, music ducked under result jingles, and the player's two persisted switches.
+// The first instance becomes `instance` and survives scene changes; later ones destroy themselves.
+//
+// Music state:  no clip --PlayBackgroundSound--> playing (changes only through a 2 s fade whose
+//               midpoint swaps the clip) --StopBackgroundSound--> stopped, no clip.
+
+#include <vector>
+
+#include "engine/assets/AssetPath.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class AudioSource;
+}
+
+using ClipList = std::vector<engine::AssetPath>;
+
+class SoundController : public engine::Component {
+public:
+    static SoundController* instance;
+
+    // Authored players and switch.
+    engine::AudioSource* backgroundSource = nullptr;
+    engine::AudioSource* effectSource = nullptr;
+    engine::AudioSource* drawSource = nullptr;
+    bool isReady = true;
+
+    // Authored clip slots; lists hold alternatives picked uniformly at random.
+    ClipList listMusicMainMenu, listMusicSelectLevel, listMusicGamePlay, listMusicShopPopup;
+    ClipList listSoundWinPopup, listSoundLosePopup;
+    engine::AssetPath mainButton, hintButton, playButton, choiceLevel, openSetting, closeSetting,
+        scrollPage, popupDailyBonusShow, buttonDailyBonusCollect, popupCoinBonusShow,
+        popupSpinShow, spinFx, spinCollectCoin, spinCollectItem, btnGetItCollect, popupGetItShow,
+        popupStoreShow, storeChooseItem, powerUse, magnetUse, collectCoin, detectSound, earnItem;
+    ClipList winSound, loseSound, jumpSoundMale, jumpSoundFemale, trapSoundMale, trapSoundFemale;
+
+    // Runtime.
+    bool isSoundEnable = true;
+    bool isMusicEnable = true;
+    float volSound = 1.0f;
+
+    bool SoundEnable() const { return isSoundEnable; }
+    void SetSoundEnable(bool enabled);
+    bool MusicEnable() const { return isMusicEnable; }
+    void SetMusicEnable(bool enabled);
+
+    void PlayAudioClip(const engine::AssetPath& clip);
+    void PlayRandomAudioClip(const ClipList& list);
+    void StopCurrentSound();
+    void PlayBackgroundSound(const ClipList& list);
+    void StopBackgroundSound();
+    void UpdateSoundBackground();
+    void ControlBGM(float delay);
+    void PlayWinPopup();
+    void PlayLosePopup();
+    void PlaySoundWin();
+    void PlaySoundLose();
+    void PlaySoundJump(bool isMale);
+    void PlaySoundTrap(bool isMale);
+    void PlaySoundDraw();
+    void UpdateVolume();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+};

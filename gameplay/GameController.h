@@ -1,0 +1,110 @@
+#pragma once
+// The one scene-wide controller of level play: loads levels by number and places them, decides
+// win and loss and runs the end sequences, advances stored progress, reloads, skips, loads the
+// bonus and challenge levels, forwards boosters to the level, and keeps the stored coin and
+// booster counters in step with the screens. Reached through `instance`.
+//
+// Every timed step runs on game time (TaskUtil::Delay or tweens), and every entry point that
+// ends a level tests the level's isWin and isLose first, so a level ends exactly once.
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetPath.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class ParticleSystem;
+}  // namespace engine
+namespace ObjectPooling {
+class ObjectPoolManager;
+}
+class Level;
+class EffectAction;
+class CameraZoom;
+
+// A pair of level numbers whose contents are swapped while a level-order test case is active.
+struct SortLevelData {
+    int firstID = 0;
+    int secondID = 0;
+};
+
+struct TestCaseSortLevel {
+    std::string testCaseID;  // a label; lookup is by position
+    std::vector<SortLevelData> listSortLevelData;
+};
+
+class GameController : public engine::Component {
+public:
+    static GameController* instance;
+
+    // Authored.
+    engine::Transform* levelParent = nullptr;
+    ObjectPooling::ObjectPoolManager* poolManager = nullptr;
+    engine::AssetPath powerFxTemplate;  // prefab of the effect spawned on each trap
+    EffectAction* effectAction = nullptr;
+    engine::ParticleSystem* effectJump = nullptr;  // may be absent
+    CameraZoom* cameraZoom = nullptr;
+    std::vector<TestCaseSortLevel> testCaseSortLevels;
+    std::string testCaseID = "0";
+
+    // Runtime.
+    Level* currentLevel = nullptr;
+    engine::Ref<engine::GameObject> currentLevelObject;
+    int currentLevelID = 1;
+    bool isPlayBeforeLastLevel = false;
+    bool isPlayNewLevel = false;
+    std::vector<int> listLevelUnlockedByAd;
+    bool isPlayLevelByAd = false;
+    float defaultOrthoSize = 5.0f;
+    bool isReplayLevelOnLose = false;
+    bool isShowingSuggestionPopup = false;
+
+    int TotalCoinEarned() const { return totalCoinEarned; }
+    void SetTotalCoinEarned(int value) { totalCoinEarned = value; }
+    int CurrentChallengeLevelID() const { return currentChallengeLevelID; }
+
+    void LoadLevel(int id);
+    void ReloadLevel();
+    void NextLevelData();
+    void NextLevel();
+    void ReplayLevel();
+    void SkipLevel();
+    void ShowHint();
+    void UsePower();
+    void UseMagnet();
+    void DestroyLevel();
+    void CheckWin();
+    void DOWin(bool isSkip);
+    void DOLose();
+    void LoadLevelBonus();
+    void LoadLevelChallenge(int id);
+    void OnCoinChanged(int value, bool inFlyView);
+    void OnUpdateCoinText();
+    void OnHintChanged(int value);
+    void OnPowerChanged(int value);
+    void OnMagnetChanged(int value);
+    engine::GameObject* SpawnPowerFx(engine::Vec2 position);
+    void DespawnPowerFx(engine::GameObject* object);
+    void PlayEffectJump(engine::Vec2 position);
+    void SetTestCaseID(const std::string& id);
+    void Add1000Coins();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+    bool WantsUpdates() const override { return false; }
+
+private:
+    void CheckItemCollect();
+    void ReloadAfterLoss();
+    int AssetNumberFor(int id) const;
+
+    int totalCoinEarned = 0;
+    int currentChallengeLevelID = 1;
+};
