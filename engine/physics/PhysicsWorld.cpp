@@ -80,6 +80,10 @@ void PhysicsWorld::FixedStep(float dt) {
     impl->Step(dt);
 }
 
+void PhysicsWorld::Update(float dt, float /*unscaledDt*/) {
+    impl->Interpolate(dt);
+}
+
 void PhysicsWorld::OnQuit() {
     impl->Quit();
 }

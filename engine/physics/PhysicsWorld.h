@@ -82,6 +82,7 @@ public:
     bool IsIgnoringLayerCollision(int layerA, int layerB) const;
 
     void FixedStep(float dt) override;
+    void Update(float dt, float unscaledDt) override;
     void OnQuit() override;
 
 private:

@@ -207,6 +207,11 @@ void Rigidbody2D::MoveRotation(float degrees) {
     record->world->RequestMove(*record);
 }
 
+void Rigidbody2D::SetInterpolated(bool interpolated) {
+    def.isInterpolated = interpolated;
+    if (record) record->world->SetInterpolated(*record, interpolated);
+}
+
 void Rigidbody2D::SetSleepAllowed(bool allowed) {
     def.isSleepAllowed = allowed;
     if (record && record->body) record->body->SetSleepingAllowed(allowed);

@@ -34,6 +34,9 @@ struct Rigidbody2DDef {
     bool isBullet = false;  // continuous collision against other moving bodies too
     bool isSimulated = true;
     bool isSleepAllowed = true;
+    // Between physics steps the transform shows the body between its last two poses (one step
+    // behind), so motion looks smooth when frames and steps do not line up.
+    bool isInterpolated = false;
     Vec2 velocity;                 // m/s, initial
     float angularVelocity = 0.0f;  // degrees/s, initial
 };
@@ -86,6 +89,9 @@ public:
     // bodies; on dynamic ones it overrides the step's motion.
     void MovePosition(Vec2 position);
     void MoveRotation(float degrees);
+
+    bool IsInterpolated() const { return def.isInterpolated; }
+    void SetInterpolated(bool interpolated);
 
     bool IsSleepAllowed() const { return def.isSleepAllowed; }
     void SetSleepAllowed(bool allowed);

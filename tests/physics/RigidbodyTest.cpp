@@ -163,3 +163,53 @@ TEST_F(PhysicsTest, GravityScaleScalesTheFall) {
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(one->Position().y, y);
 }
+
+TEST_F(PhysicsTest, InterpolatedBodyMovesSmoothlyBetweenSteps) {
+    world->SetGravity({0.0f, 0.0f});
+    GameObject* ball =
+        Ball("ball", {0.0f, 0.0f}, {.isInterpolated = true, .velocity = {1.0f, 0.0f}});
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    Frames(3);
+    float shown = ball->GetTransform().Position().x;
+    for (int i = 0; i < 12; ++i) {
+        scene.Tick(kFrame);
+        const float now = ball->GetTransform().Position().x;
+        // Without blending the transform would jump 0.02 on frames with a step and stand still
+        // on the others.
+        EXPECT_NEAR(now - shown, kFrame, 1e-3f);
+        EXPECT_LE(now, rb->Position().x + 1e-5f) << "one step behind at most";
+        EXPECT_GE(now, rb->Position().x - 0.02f - 1e-5f);
+        shown = now;
+    }
+
+    for (int i = 0; i < 6; ++i) {  // 5 steps in 6 frames: one frame has none
+        const float x = 5.0f + 3.0f * static_cast<float>(i);
+        ball->GetTransform().SetPosition(Vec2{x, 0.0f});
+        scene.Tick(kFrame);
+        EXPECT_NEAR(ball->GetTransform().Position().x, x, 0.03f) << "game moves are kept";
+    }
+    scene.Tick(kFrame);
+    EXPECT_NEAR(rb->Position().x, 20.0f, 0.06f) << "and teleport the body";
+    rb->Sleep();
+    Frames(3);
+    EXPECT_FLOAT_EQ(ball->GetTransform().Position().x, rb->Position().x)
+        << "at rest it shows the body";
+}
+
+TEST_F(PhysicsTest, ColliderMovesToARigidbodyThatArrivesAndBackWhenItGoes) {
+    GameObject* crate = Object("crate", {0.0f, 5.0f});
+    auto* box = crate->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    auto* rb = crate->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(box->AttachedRigidbody(), rb);
+    Seconds(0.5f);
+    EXPECT_LT(crate->GetTransform().Position().y, 4.0f) << "falls with its new body";
+
+    scene.Destroy(rb);
+    Frames(1);
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    const float y = crate->GetTransform().Position().y;
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(crate->GetTransform().Position().y, y);
+    EXPECT_TRUE(box->OverlapPoint({0.0f, y})) << "static again, where the body left it";
+}

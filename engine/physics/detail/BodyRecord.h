@@ -30,7 +30,11 @@ struct BodyRecord {
     bool hasMoveTarget = false;
     bool hasRotationTarget = false;
     b2Vec2 moveTarget{0.0f, 0.0f};
-    float rotationTarget = 0.0f;  // radians
+    float rotationTarget = 0.0f;          // radians
+    bool isInterpolated = false;          // counted in the world while live
+    bool isShowingBlend = false;          // the transform shows an interpolated pose
+    b2Vec2 previousPosition{0.0f, 0.0f};  // pose before the last step, for interpolation
+    float previousAngle = 0.0f;
     b2Vec2 savedVelocity{0.0f, 0.0f};
     float savedAngularVelocity = 0.0f;
 };

@@ -8,6 +8,7 @@
 #include "engine/math/Affine2.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Transform.h"
 
 namespace engine::detail {
 
@@ -40,10 +41,11 @@ inline b2BodyType ToB2(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-// Rotation and translation of a body, as an affine map from body space to the world.
-inline Affine2 BodyFrame(const b2Body& body) {
-    const b2Transform& xf = body.GetTransform();
-    return {xf.q.c, xf.q.s, -xf.q.s, xf.q.c, xf.p.x, xf.p.y};
+// Position and rotation of a transform without its scale: the space a body on that object
+// works in.
+inline Affine2 RigidFrame(const Transform& transform) {
+    const Affine2& m = transform.LocalToWorld();
+    return Affine2::FromTRS({m.tx, m.ty}, transform.Rotation(), {1.0f, 1.0f});
 }
 
 }  // namespace engine::detail

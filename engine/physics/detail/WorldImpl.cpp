@@ -126,6 +126,7 @@ void WorldImpl::EnsureBody(BodyRecord& record) {
         record.isLeaving = false;
         SyncBodyFromTransform(record);
         record.body->SetEnabled(def.isSimulated);
+        SetInterpolated(record, def.isInterpolated);
     }
 }
 
@@ -146,6 +147,7 @@ void WorldImpl::DisableBody(BodyRecord& record) {
     }
     WakeTouching(*record.body, nullptr);
     record.body->SetEnabled(false);
+    SetInterpolated(record, false);
     record.isLive = false;
     record.isLeaving = false;
 }
@@ -159,6 +161,7 @@ void WorldImpl::DestroyBody(BodyRecord& record) {
         if (c->owner->IsActiveAndEnabled()) AttachCollider(*c);
     }
     WakeTouching(*record.body, nullptr);
+    SetInterpolated(record, false);
     world.DestroyBody(record.body);  // its joints say goodbye
     record.body = nullptr;
     record.isLive = false;
@@ -178,6 +181,8 @@ void WorldImpl::SyncBodyFromTransform(BodyRecord& record) {
     if (position != body.GetPosition() || angle != body.GetAngle()) {
         body.SetTransform(position, angle);
         body.SetAwake(true);
+        record.previousPosition = position;  // no blend from where it was
+        record.previousAngle = angle;
     }
     record.writtenPosition = position;
     record.writtenAngle = angle;
@@ -211,6 +216,15 @@ void WorldImpl::SetSimulated(BodyRecord& record, bool simulated) {
     if (!record.body || !record.isLive || record.body->IsEnabled() == simulated) return;
     if (!simulated) WakeTouching(*record.body, nullptr);
     record.body->SetEnabled(simulated);
+}
+
+void WorldImpl::SetInterpolated(BodyRecord& record, bool interpolated) {
+    interpolated = interpolated && record.isLive;
+    if (interpolated == record.isInterpolated) return;
+    record.isInterpolated = interpolated;
+    interpolatedCount += interpolated ? 1 : -1;
+    record.previousPosition = record.body->GetPosition();
+    record.previousAngle = record.body->GetAngle();
 }
 
 void WorldImpl::WakeAll() {
@@ -348,9 +362,17 @@ void WorldImpl::ForgetCollider(ColliderRecord& record) {
     record.ignoredPartners.clear();
 }
 
+// Taken against the host's transform rather than its body: they differ while the transform
+// shows an interpolated pose, or was moved this frame and the body follows at the next step.
+Affine2 WorldImpl::ShapeFrame(const ColliderRecord& record) const {
+    const Transform& host =
+        record.host ? record.host->owner->GetTransform() : record.owner->GetTransform();
+    return RigidFrame(host).Inverse() * record.owner->GetTransform().LocalToWorld();
+}
+
 void WorldImpl::BuildFixtures(ColliderRecord& record) {
     Collider2D& collider = *record.owner;
-    record.shapeFrame = BodyFrame(*record.body).Inverse() * collider.GetTransform().LocalToWorld();
+    record.shapeFrame = ShapeFrame(record);
     ShapeBuilder builder(record, record.shapeFrame, Internals::Common(collider));
     Internals::BuildShapes(collider, builder);
 }
@@ -381,7 +403,7 @@ void WorldImpl::SyncOwnBody(ColliderRecord& record) {
 void WorldImpl::RebuildIfReshaped(ColliderRecord& record) {
     if (!record.isLive) return;
     const Affine2& world = record.owner->GetTransform().LocalToWorld();
-    const Affine2 frame = BodyFrame(*record.body).Inverse() * world;
+    const Affine2 frame = ShapeFrame(record);
     const float reach = std::max({1.0f, std::fabs(world.tx), std::fabs(world.ty)});
     if (!NearAffine(frame, record.shapeFrame, kFrameTolerance * reach)) RebuildCollider(record);
 }
@@ -499,10 +521,19 @@ void WorldImpl::SayGoodbye(b2Fixture* fixture) {
 void WorldImpl::Step(float dt) {
     if (dt <= 0.0f) return;
     isInFixedStep = true;
+    lastStep = dt;
     lastInverseStep = 1.0f / dt;
+    sinceStep -= dt;
     SyncFromTransforms();
     CreatePendingJoints();
     ApplyMoves(dt);
+    if (interpolatedCount > 0) {
+        for (BodyRecord* r : bodies) {
+            if (!r->isInterpolated) continue;
+            r->previousPosition = r->body->GetPosition();
+            r->previousAngle = r->body->GetAngle();
+        }
+    }
     world.Step(dt, settings.velocityIterations, settings.positionIterations);
     RestoreAfterMoves();
     WriteTransforms();
@@ -572,11 +603,37 @@ void WorldImpl::WriteTransforms() {
         if (position == r->writtenPosition && angle == r->writtenAngle &&
             SameAffine(transform.LocalToWorld(), r->synced))
             continue;
-        transform.SetPosition(FromB2(position));
-        transform.SetRotation(angle * kRadToDeg);
-        r->synced = transform.LocalToWorld();
+        WritePose(*r, position, angle);
         r->writtenPosition = position;
         r->writtenAngle = angle;
+    }
+}
+
+void WorldImpl::WritePose(BodyRecord& record, b2Vec2 position, float angle) {
+    Transform& transform = record.owner->GetTransform();
+    transform.SetPosition(FromB2(position));
+    transform.SetRotation(angle * kRadToDeg);
+    record.synced = transform.LocalToWorld();
+}
+
+void WorldImpl::Interpolate(float frameDt) {
+    sinceStep = std::max(0.0f, sinceStep + frameDt);
+    if (interpolatedCount == 0) return;
+    const float t = std::min(1.0f, sinceStep / lastStep);
+    for (BodyRecord* r : bodies) {
+        if (!r->isInterpolated || r->body->GetType() == b2_staticBody) continue;
+        // Game code moved it this frame: that wins, and teleports the body at the next step.
+        if (!SameAffine(r->owner->GetTransform().LocalToWorld(), r->synced)) continue;
+        const b2Vec2 current = r->body->GetPosition();
+        const float angle = r->body->GetAngle();
+        if (current == r->previousPosition && angle == r->previousAngle) {
+            if (r->isShowingBlend) WritePose(*r, current, angle);  // come to rest: show it
+            r->isShowingBlend = false;
+            continue;
+        }
+        WritePose(*r, r->previousPosition + t * (current - r->previousPosition),
+                  r->previousAngle + t * (angle - r->previousAngle));
+        r->isShowingBlend = true;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/math/Affine2.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Ref.h"
 
@@ -63,12 +64,15 @@ public:
     // --- moves and surfaces
     void RequestMove(BodyRecord& record);
     void SetSimulated(BodyRecord& record, bool simulated);
+    void SetInterpolated(BodyRecord& record, bool interpolated);
     // Friction, bounciness and density changed: update the fixtures in place.
     void RefreshSurface(ColliderRecord& record);
     void WakeAll();
 
     // --- the step
     void Step(float dt);
+    // After the frame's steps: interpolated bodies show a blend of their last two poses.
+    void Interpolate(float frameDt);
     void Quit() { hasQuit = true; }
     // Delivers exits caused by switching things off between steps, unless a step or a delivery
     // is running (then they go out with it).
@@ -118,6 +122,7 @@ private:
     ColliderRecord* RecordOf(const b2Fixture* fixture) const;
     Rigidbody2D* FindHost(Collider2D& collider) const;
     void AdoptColliders(BodyRecord& host);
+    Affine2 ShapeFrame(const ColliderRecord& record) const;
     void BuildFixtures(ColliderRecord& record);
     void DestroyFixtures(ColliderRecord& record);
     void SyncOwnBody(ColliderRecord& record);
@@ -131,6 +136,7 @@ private:
     void ApplyMoves(float dt);
     void RestoreAfterMoves();
     void WriteTransforms();
+    void WritePose(BodyRecord& record, b2Vec2 position, float angle);
     void CheckJointBreaks(float dt);
     void Dispatch();
     void Deliver(const ContactEvent& event);
@@ -153,6 +159,9 @@ private:
     std::vector<Ref<Joint2D>> brokenJoints;
     uint32_t nextColliderId = 1;
     float lastInverseStep = 50.0f;
+    float lastStep = 0.02f;
+    float sinceStep = 0.0f;  // game time since the last step, as the scene's accumulator holds it
+    int interpolatedCount = 0;  // live bodies that interpolate
     bool isInFixedStep = false;
     bool isDispatching = false;
     bool hasQuit = false;
