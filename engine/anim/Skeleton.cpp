@@ -41,10 +41,10 @@ void Skeleton::SetSlotsToSetupPose() {
 }
 
 void Skeleton::UpdateWorldTransforms() {
-    Affine2 root = Affine2::FromPose(0, 0, 0, isFlipX ? -1.0f : 1.0f, isFlipY ? -1.0f : 1.0f);
+    Affine2 root = Affine2::FromTRS({0, 0}, 0, {isFlipX ? -1.0f : 1.0f, isFlipY ? -1.0f : 1.0f});
     for (size_t i = 0; i < poses.size(); ++i) {
         const BonePose& p = poses[i];
-        Affine2 local = Affine2::FromPose(p.X, p.Y, p.Rotation, p.ScaleX, p.ScaleY);
+        Affine2 local = Affine2::FromTRS({p.X, p.Y}, p.Rotation, {p.ScaleX, p.ScaleY});
         int parent = data->Bones[i].Parent;
         // The loader guarantees parents come first.
         world[i] = (parent < 0 ? root : world[parent]) * local;
@@ -151,7 +151,7 @@ void Skeleton::BuildDrawList(std::vector<SkeletonDrawItem>& out) const {
         Color tint = slots[i].color;
         tint.a *= alpha;
         out.push_back({.Sprite = a->Sprite,
-                       .Transform = bone * Affine2::FromPose(a->X, a->Y, a->Rotation, 1, 1),
+                       .Transform = bone * Affine2::FromTRS({a->X, a->Y}, a->Rotation, {1, 1}),
                        .Width = a->Width,
                        .Height = a->Height,
                        .Tint = tint,

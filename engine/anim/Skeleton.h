@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/Affine2.h"
+#include "engine/math/Affine2.h"
 #include "engine/anim/BonePose.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDrawItem.h"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/anim/Affine2.h"
+#include "engine/math/Affine2.h"
 #include "engine/math/Color.h"
 
 namespace engine {

@@ -23,6 +23,10 @@ struct Affine2 {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     constexpr float Determinant() const { return a * d - b * c; }
+    constexpr Vec2 Origin() const { return {tx, ty}; }
+    // Angle of the transformed x axis, degrees.
+    float Rotation() const { return std::atan2(b, a) * kRadToDeg; }
+    constexpr bool operator==(const Affine2&) const = default;
     Affine2 Inverse() const {
         float det = Determinant();
         if (std::fabs(det) < 1e-12f) return {};
