@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRecorder.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -71,23 +73,6 @@ void TransformsAndDrawList(benchmark::State& state) {
     }
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    double Get(const std::string& name) const {
-        auto it = nanoseconds.find(name);
-        return it == nanoseconds.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 BENCHMARK(LoadBody)->Unit(benchmark::kNanosecond);
@@ -96,7 +81,7 @@ BENCHMARK(TransformsAndDrawList)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    BenchRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
     double full = recorder.Get("FullFrame");

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRecorder.h"
+
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -139,24 +141,6 @@ void HandBuilt(benchmark::State& state) {
     RunBuild(state, BuildByHand);
 }
 
-// Keeps the console table and remembers each benchmark's real time per iteration.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    double Get(const std::string& name) const {
-        auto it = microseconds.find(name);
-        return it == microseconds.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> microseconds;
-};
-
 }  // namespace
 
 BENCHMARK(JsonParse)->Unit(benchmark::kMicrosecond);
@@ -167,7 +151,7 @@ BENCHMARK(HandBuilt)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     Register();
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    BenchRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
 

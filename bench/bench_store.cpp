@@ -3,6 +3,8 @@
 // store's round trip over the bare one as the ratio.
 
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchRecorder.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -117,24 +119,6 @@ void SqliteRoundTrip(benchmark::State& state) {
     sqlite3_close(db);
 }
 
-// Keeps the console table and remembers each benchmark's real time per iteration.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    double Get(const std::string& name) const {
-        auto it = nanoseconds.find(name);
-        return it == nanoseconds.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 BENCHMARK(StoreSetInt)->Unit(benchmark::kNanosecond);
@@ -145,7 +129,7 @@ BENCHMARK(StoreRoundTripPowerLoss)->Unit(benchmark::kNanosecond)->Iterations(300
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    BenchRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
     fs::remove_all(BenchDir());
