@@ -20,6 +20,7 @@ public:
     void SetEdgeRadius(float radius);
 
 private:
+    friend struct detail::Internals;  // registers the authored fields
     const char* TypeName() const override { return "BoxCollider2D"; }
     void BuildShapes(detail::ShapeBuilder& builder) const override;
 

@@ -24,6 +24,7 @@ public:
     void SetDirection(CapsuleDirection2D newDirection);
 
 private:
+    friend struct detail::Internals;  // registers the authored fields
     const char* TypeName() const override { return "CapsuleCollider2D"; }
     void BuildShapes(detail::ShapeBuilder& builder) const override;
 

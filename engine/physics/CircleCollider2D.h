@@ -17,6 +17,7 @@ public:
     void SetRadius(float newRadius);
 
 private:
+    friend struct detail::Internals;  // registers the authored fields
     const char* TypeName() const override { return "CircleCollider2D"; }
     void BuildShapes(detail::ShapeBuilder& builder) const override;
 

@@ -28,6 +28,7 @@ public:
     void SetOneSided(bool oneSided);
 
 private:
+    friend struct detail::Internals;  // registers the authored fields
     const char* TypeName() const override { return "EdgeCollider2D"; }
     void BuildShapes(detail::ShapeBuilder& builder) const override;
 

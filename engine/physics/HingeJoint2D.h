@@ -57,6 +57,7 @@ public:
     float JointSpeed() const;
 
 private:
+    friend struct detail::Internals;  // registers the authored fields
     void Build(detail::JointBuilder& builder) override;
     void SortLimits();
     void ApplyLimits();

@@ -32,6 +32,7 @@ detail::JointRecord& Joint2D::Record() const {
 }
 
 void Joint2D::OnEnable() {
+    if (connectedBody) hasConnectedBody = true;  // also when a prefab wrote the field
     detail::JointRecord& r = Record();
     r.world->RequestJoint(r);
 }

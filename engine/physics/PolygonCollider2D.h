@@ -23,6 +23,7 @@ public:
     const std::vector<std::vector<Vec2>>& Pieces() const;
 
 private:
+    friend struct detail::Internals;  // registers the authored fields
     const char* TypeName() const override { return "PolygonCollider2D"; }
     void BuildShapes(detail::ShapeBuilder& builder) const override;
 

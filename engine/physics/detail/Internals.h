@@ -29,6 +29,9 @@ struct Internals {
         collider.BuildShapes(builder);
     }
     static void Build(Joint2D& joint, JointBuilder& builder) { joint.Build(builder); }
+    // Adds every physics component and its authored fields to the component registry.
+    static void RegisterComponents();
+
     // The connected body was set and has since been destroyed.
     static bool HasLostConnectedBody(const Joint2D& joint) {
         return joint.hasConnectedBody && !joint.connectedBody;
