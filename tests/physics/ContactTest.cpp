@@ -95,6 +95,12 @@ TEST_F(ContactTest, TriggerEntersOnceAndExitsOnceOnBothSides) {
     EXPECT_EQ(moverLog->events,
               (std::vector<std::string>{"TriggerEnter:Zone", "TriggerExit:Zone"}));
     EXPECT_NEAR(mover->GetTransform().Position().x, 7.0f, 0.05f) << "a trigger does not push";
+
+    mover->GetComponent<Rigidbody2D>()->SetVelocity({-5.0f, 0.0f});
+    Seconds(2.0f);
+    EXPECT_EQ(zoneLog->events,
+              (std::vector<std::string>{"TriggerEnter:Mover", "TriggerExit:Mover",
+                                        "TriggerEnter:Mover", "TriggerExit:Mover"}));
 }
 
 TEST_F(ContactTest, ExitIsSentWhenAToucherGoesAway) {

@@ -143,3 +143,24 @@ TEST_F(JointTest, JointIsRemovedWhileOffAndMadeAgainWhenOn) {
     EXPECT_TRUE(joint->IsConnected());
     EXPECT_NEAR(bob->GetTransform().Position().y, 4.0f, 0.02f);
 }
+
+TEST_F(JointTest, EnableCollisionLetsTheJoinedBodiesTouch) {
+    for (bool enable : {false, true}) {
+        SCOPED_TRACE(enable);
+        Scene local;
+        local.AddSystem(std::make_unique<PhysicsWorld>(PhysicsWorldDef{.gravity = {0.0f, 0.0f}}));
+        GameObject* a = local.CreateObject("A");
+        auto* aBody = a->AddComponent<Rigidbody2D>();
+        a->AddComponent<CircleCollider2D>();
+        GameObject* b = local.CreateObject("B");
+        b->GetTransform().SetPosition(Vec2{0.6f, 0.0f});
+        b->AddComponent<Rigidbody2D>();
+        b->AddComponent<CircleCollider2D>();
+        auto* bLog = b->AddComponent<EventLog>();
+        b->AddComponent<HingeJoint2D>(
+            HingeJoint2DDef{.connectedBody = aBody, .enableCollision = enable});
+        for (int i = 0; i < 10; ++i)
+            local.Tick(kFrame);
+        EXPECT_EQ(bLog->Count("CollisionEnter"), enable ? 1 : 0);
+    }
+}
