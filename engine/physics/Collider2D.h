@@ -2,7 +2,9 @@
 // A shape on an object. It is attached to the nearest enabled Rigidbody2D on its object or an
 // ancestor, else it gets a static body of its own that follows the transform. The object's
 // world scale applies to the shape (circles take the larger axis). Triggers report enter/exit
-// instead of colliding. Changing a field rebuilds the shape, which ends and restarts contacts.
+// instead of colliding. Changing a shape field (size, offset, isTrigger, scale, ...) rebuilds
+// the shape, which ends and restarts its contacts; material and density change in place.
+// Reparenting a collider under another rigidbody takes effect when it is next switched on.
 
 #include <memory>
 #include <string>

@@ -5,8 +5,8 @@
 //
 // Breaking: after each step the joint's reaction force (and torque) is compared with
 // breakForce (breakTorque); when it reaches it the joint is removed, OnJointBreak2D goes to the
-// components of this object, and this component is destroyed at the end of the frame. A limit
-// of 0 tears the joint at the next step.
+// components of this object, and this component is destroyed at the end of the frame (hold
+// joints as Ref<> to see that). A limit of 0 tears the joint at the next step.
 
 #include <limits>
 #include <memory>
