@@ -13,6 +13,8 @@
 #include "engine/input/SdlPointerFeed.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataDir.h"
@@ -40,6 +42,13 @@ nlohmann::json PrefsJson(const SettingsStore& store) {
 }
 
 }  // namespace
+
+void RegisterEngineComponents() {
+    static bool isDone = false;
+    if (isDone) return;
+    isDone = true;
+    RegisterPhysicsComponents();
+}
 
 // Scripted input goes through the same pointer state as a real touch.
 class App::Host : public ScriptHost {
@@ -97,6 +106,9 @@ App::App(AppOptions o) : options(std::move(o)) {
     pointer = std::make_unique<PointerState>();
     Input::SetState(pointer.get());
     scene = std::make_unique<Scene>();
+    // Engine systems go in before any game object exists, so none is added lazily mid-step.
+    RegisterEngineComponents();
+    PhysicsWorld::Of(*scene);
     TweenManager::Of(*scene);
     audio = scene->AddSystem(std::make_unique<AudioSystem>(
         AudioSettings{.isHeadless = options.isHeadless}));

@@ -41,6 +41,9 @@ struct GameHooks {
     std::function<void(nlohmann::json&)> fillState;
 };
 
+// Makes every engine component authorable in prefabs (once per process).
+void RegisterEngineComponents();
+
 class App {
 public:
     explicit App(AppOptions options);
