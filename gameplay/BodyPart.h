@@ -19,7 +19,8 @@ class BodyPart : public engine::Component {
 public:
     // Authored.
     engine::Rigidbody2D* rb = nullptr;
-    engine::HingeJoint2D* hingeJoint2D = nullptr;     // joint to the parent part; may be absent
+    // Joint to the parent part; may be absent, and goes empty once the joint breaks.
+    engine::Ref<engine::HingeJoint2D> hingeJoint2D;
     engine::SpriteRenderer* spriteRenderer = nullptr;
     Balance* balance = nullptr;                       // may be absent
     engine::SpriteRenderer* redBone = nullptr;        // flashed when the joint breaks; may be absent
@@ -31,6 +32,10 @@ public:
     // Runtime.
     bool isTriggerBoxWin = false;
     bool isGrounded = false;
+
+    // The damping step shared by every part, the ragdoll's own bodies and held items.
+    static void StopForce(engine::Rigidbody2D& body, bool immediate, float decelerationRate,
+                          float fastDecelerationRate, float maxVelocityThreshold);
 
     void AddForce(engine::Vec2 force);
     void StopForce(bool immediate);

@@ -36,7 +36,7 @@ public:
     std::vector<std::string> randomHeadAnimLose;
     std::vector<std::string> randomHeadAnimDetect;
     engine::Rigidbody2D* itemFlyRoot = nullptr;  // its object stays off until a fly item is held
-    engine::HingeJoint2D* rightArm = nullptr;
+    engine::Ref<engine::HingeJoint2D> rightArm;  // empty once a trap tore the arm off
     float decelerationRate = 0.8f;
     float fastDecelerationRate = 0.5f;
     float maxVelocityThreshold = 530.0f;
