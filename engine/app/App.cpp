@@ -16,6 +16,8 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scenerender/RenderRegistration.h"
+#include "engine/scenerender/WorldRenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -48,6 +50,7 @@ void RegisterEngineComponents() {
     if (isDone) return;
     isDone = true;
     RegisterPhysicsComponents();
+    RegisterRenderComponents();
 }
 
 // Scripted input goes through the same pointer state as a real touch.
@@ -112,6 +115,10 @@ App::App(AppOptions o) : options(std::move(o)) {
     TweenManager::Of(*scene);
     audio = scene->AddSystem(std::make_unique<AudioSystem>(
         AudioSettings{.isHeadless = options.isHeadless}));
+    WorldRenderSystem& world = WorldRenderSystem::Of(*scene);
+    world.SetScreenSize(device->Size());
+    AddDrawPass([&world](RenderDevice& d) { world.Draw(d); });
+    SetWorldCamera([this, &world] { return world.MainView(device->Size()); });
     scriptHost = std::make_unique<Host>(*this);
     screenshotTaken.assign(options.screenshots.size(), false);
 }
