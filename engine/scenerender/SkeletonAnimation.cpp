@@ -33,17 +33,10 @@ void SkeletonAnimation::Initialize() {
     skeleton = std::make_unique<Skeleton>(data);
     state = std::make_unique<AnimationState>(data);
     skeleton->SetFlip(def.initialFlipX, def.initialFlipY);
-    if (!def.initialSkinName.empty() && def.initialSkinName != "default" &&
-        !skeleton->SetSkin(def.initialSkinName)) {
-        LogError(user + ": field initialSkinName '" + def.initialSkinName + "' is not a skin of " +
-                 def.skeletonDataAsset.path + "; using the default skin");
-    }
-    if (!def.animationName.empty()) {
-        if (!data->FindAnimation(def.animationName))
-            LogError(user + ": field animationName '" + def.animationName +
-                     "' is not an animation of " + def.skeletonDataAsset.path);
-        state->SetAnimation(0, def.animationName, def.loop);
-    }
+    // The runtime logs an unknown skin or animation with the skeleton's file.
+    if (!def.initialSkinName.empty() && def.initialSkinName != "default")
+        skeleton->SetSkin(def.initialSkinName);
+    if (!def.animationName.empty()) state->SetAnimation(0, def.animationName, def.loop);
     Pose();
 }
 
