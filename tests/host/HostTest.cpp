@@ -16,12 +16,16 @@ using testsupport::WriteFile;
 
 namespace {
 
-int RunGame(const TempDir& dir, const std::string& args) {
-    std::string cmd = std::string(STICKFLING_BINARY) + " --headless --data-dir " +
+int RunBinary(const char* binary, const TempDir& dir, const std::string& args) {
+    std::string cmd = std::string(binary) + " --headless --data-dir " +
                       dir.Path().string() + " " + args + " > " + (dir / "out.txt").string() +
                       " 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunGame(const TempDir& dir, const std::string& args) {
+    return RunBinary(STICKFLING_BINARY, dir, args);
 }
 
 nlohmann::json ReadJson(const fs::path& file) {
@@ -66,17 +70,21 @@ TEST(Host, CorruptSettingsFileIsMovedAsideAndTheGameStarts) {
     EXPECT_NE(ReadFile(dir / "stickfling.log").find("[error]"), std::string::npos);
 }
 
+// The sandbox scene has bodies falling and colliding, a swinging hinge chain, a trigger that
+// counts entries, particles and an animated skeleton: every frame of it must repeat exactly.
 TEST(Host, SameInputsGiveTheSameDumpAndPicture) {
     TempDir a, b;
     for (const TempDir* d : {&a, &b}) {
         WriteFile(*d / "s.jsonl",
                   "{\"wait\": 0.2}\n{\"swipe\": [[100, 800], [300, 400]], \"hold\": 0.3}\n"
-                  "{\"wait\": 0.5}\n");
-        ASSERT_EQ(RunGame(*d, "--seed 5 --script " + (*d / "s.jsonl").string() +
-                                  " --screenshot " + (*d / "p.png").string() +
-                                  " --at 0.8 --dump-state " + (*d / "s.json").string()),
+                  "{\"wait\": 2.0}\n{\"screenshot\": \"" + (*d / "q.png").string() + "\"}\n");
+        ASSERT_EQ(RunBinary(SANDBOX_BINARY, *d,
+                            "--seed 5 --script " + (*d / "s.jsonl").string() + " --screenshot " +
+                                (*d / "p.png").string() + " --at 0.8 --dump-state " +
+                                (*d / "s.json").string()),
                   0);
     }
+    EXPECT_EQ(ReadFile(a / "q.png"), ReadFile(b / "q.png"));
     EXPECT_EQ(ReadJson(a / "s.json"), ReadJson(b / "s.json"));
     std::string pa = ReadFile(a / "p.png"), pb = ReadFile(b / "p.png");
     EXPECT_FALSE(pa.empty());

@@ -1,0 +1,30 @@
+// stickfling-sandbox: a small scene that shows every engine part at work (bodies, a hinge chain,
+// a trigger, sprites, a line, particles, a skeleton, a button). It runs in a window or headless
+// with the same flags as the game.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/sandbox/DemoLamp.h"
+#include "engine/app/App.h"
+#include "engine/assets/Prefab.h"
+#include "engine/log/Log.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    engine::ParseResult parsed = engine::ParseAppOptions(args);
+    if (parsed.wantsHelp || !parsed.ok) {
+        if (!parsed.ok) std::fprintf(stderr, "stickfling-sandbox: %s\n", parsed.error.c_str());
+        std::fputs(engine::AppUsage("stickfling-sandbox").c_str(), parsed.ok ? stdout : stderr);
+        return parsed.ok ? 0 : 2;
+    }
+    engine::App app(parsed.options);
+    engine::GameHooks hooks;
+    hooks.start = [](engine::App& a) {
+        DemoLamp::Register();
+        if (!engine::Prefab::Instantiate(engine::Prefab::Load("Demo/Sandbox"), a.GetScene()))
+            engine::LogError("The sandbox scene could not be built");
+    };
+    return app.Run(hooks);
+}
