@@ -6,14 +6,18 @@
 // Music state:  no clip --PlayBackgroundSound--> playing (changes only through a 2 s fade whose
 //               midpoint swaps the clip) --StopBackgroundSound--> stopped, no clip.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/AssetPath.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
-}
+}  // namespace engine
 
 using ClipList = std::vector<engine::AssetPath>;
 
@@ -31,9 +35,9 @@ public:
     ClipList listMusicMainMenu, listMusicSelectLevel, listMusicGamePlay, listMusicShopPopup;
     ClipList listSoundWinPopup, listSoundLosePopup;
     engine::AssetPath mainButton, hintButton, playButton, choiceLevel, openSetting, closeSetting,
-        scrollPage, popupDailyBonusShow, buttonDailyBonusCollect, popupCoinBonusShow,
-        popupSpinShow, spinFx, spinCollectCoin, spinCollectItem, btnGetItCollect, popupGetItShow,
-        popupStoreShow, storeChooseItem, powerUse, magnetUse, collectCoin, detectSound, earnItem;
+        scrollPage, popupDailyBonusShow, buttonDailyBonusCollect, popupCoinBonusShow, popupSpinShow,
+        spinFx, spinCollectCoin, spinCollectItem, btnGetItCollect, popupGetItShow, popupStoreShow,
+        storeChooseItem, powerUse, magnetUse, collectCoin, detectSound, earnItem;
     ClipList winSound, loseSound, jumpSoundMale, jumpSoundFemale, trapSoundMale, trapSoundFemale;
 
     // Runtime.
@@ -66,4 +70,32 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    // The one tracked music fade (Music change and StopBackgroundSound): the volume falls from
+    // volSound to 0 over the first half, the midpoint swaps or stops the clip, then it rises
+    // over the second half and ends at exactly 1. It advances in Update, from the frame after
+    // the one it started in.
+    enum class FadeMidpoint : uint8_t { SwapClip, StopClip };
+    struct MusicFade {
+        FadeMidpoint midpoint = FadeMidpoint::SwapClip;
+        ClipList list;           // SwapClip: the alternatives to pick from
+        double elapsed = 0.0;    // seconds into the current half
+        bool isRising = false;   // the second half
+        int64_t startFrame = 0;  // not advanced in the frame it began
+    };
+
+    bool CanPlayEffect() const;
+    std::shared_ptr<engine::AudioClip> LoadClip(const engine::AssetPath& clip) const;
+    // Null for an empty list (logged, naming `operation`).
+    const engine::AssetPath* PickRandom(const ClipList& list, const char* operation) const;
+    void StartBackgroundClip(const ClipList& list);
+    void StartFade(FadeMidpoint midpoint, const ClipList& list);
+    void StepFade(float dt);
+    void SetBackgroundVolume(float volume);
+    engine::Routine DuckDown();
+    engine::Routine DuckUp(float delay);
+
+    std::optional<MusicFade> fade;
+    bool isDuplicate = false;
 };

@@ -605,12 +605,637 @@ def make_music_gameplay():
     return song(120, 12, chords, melody, lead, bass, drums, arp=True, seed=200)
 
 
+# --- more instruments ------------------------------------------------------------------------
+
+def marimba(freq, seconds, length=None):
+    """A struck wooden bar: the fundamental and its fourth partial, the upper one dying first."""
+    out = []
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        s = math.sin(TAU * freq * t) * math.exp(-t / 0.32)
+        if freq * 3.9 < RATE * 0.45:
+            s += 0.35 * math.sin(TAU * freq * 3.9 * t) * math.exp(-t / 0.05)
+        s += 0.12 * math.sin(TAU * freq * 9.2 * t) * math.exp(-t / 0.008) if freq * 9.2 < RATE * 0.45 else 0.0
+        out.append(s * min(1.0, t / 0.0015))
+    return out
+
+
+def brass(freq, seconds, length):
+    """A bright band saw whose filter opens on the attack: a small cheerful horn."""
+    raw = tone(freq, seconds, saw(freq, 14), lambda t: adsr(t, length, 0.02, 0.12, 0.75, 0.1),
+               vibrato=0.005, vib_rate=5.0, vib_delay=0.18)
+    return lowpass(raw, lambda i: 900 + 2600 * math.exp(-(i / RATE) / 0.18) + 700)
+
+
+def chirp(f0, f1, seconds, shape=math.sin, curve=1.0, env=None):
+    """A tone gliding from f0 to f1 (exponentially), with an optional level function."""
+    out = []
+    phase = 0.0
+    n = int(seconds * RATE)
+    for i in range(n):
+        x = (i / n) ** curve
+        f = f0 * (f1 / f0) ** x
+        phase += f / RATE
+        level = env(i / RATE) if env else 1.0
+        out.append(shape(TAU * phase) * level)
+    return out
+
+
+def noise_burst(seed, seconds, tau, centre=None, q=1.0, high=None):
+    rng = Noise(seed)
+    out = [rng.next() * math.exp(-(i / RATE) / tau) for i in range(int(seconds * RATE))]
+    if centre is not None:
+        out = bandpass(out, centre, q)
+    if high is not None:
+        out = highpass(out, high)
+    return out
+
+
+def coin_ping(freq, seconds=0.35):
+    """One small coin: two close square tones, the classic pickup figure, kept short."""
+    out = buffer(seconds)
+    add(out, 0.0, tone(freq, 0.06, soft_square, lambda t: envelope(t, 0.001, 0.15)), 0.6)
+    add(out, 0.05, tone(freq * 4.0 / 3.0, seconds - 0.05, soft_square,
+                        lambda t: envelope(t, 0.001, 0.08)), 0.6)
+    return lowpass(out, 5500)
+
+
+def sparkle(seed, seconds, count, lo=2600, hi=5200, level=0.2):
+    rng = Noise(seed)
+    out = buffer(seconds)
+    for _ in range(count):
+        at = rng.uniform(0.0, seconds * 0.8)
+        add(out, at, bell(rng.uniform(lo, hi), 0.15, tau=0.05), rng.uniform(0.5, 1.0) * level)
+    return out
+
+
+# --- voices ----------------------------------------------------------------------------------
+#
+# A small source-filter voice: a glottal pulse train (Rosenberg shape, differentiated as the lips
+# radiate it) with a little jitter and breath, through a cascade of resonators for the formants of
+# the vowel; the formant, pitch and level tracks are piecewise-linear functions of time.
+
+def track(points):
+    """[(t, value), ...] -> value(t), linear between points, held outside them."""
+    def value(t):
+        if t <= points[0][0]:
+            return points[0][1]
+        for (t0, v0), (t1, v1) in zip(points, points[1:]):
+            if t <= t1:
+                return v0 + (v1 - v0) * (t - t0) / (t1 - t0) if t1 > t0 else v1
+        return points[-1][1]
+    return value
+
+
+def glottal(phase, open_quotient=0.55):
+    p = phase % 1.0
+    rise = open_quotient * 0.65
+    if p < rise:
+        return 0.5 * (1.0 - math.cos(math.pi * p / rise))
+    if p < open_quotient:
+        return math.cos(0.5 * math.pi * (p - rise) / (open_quotient - rise))
+    return 0.0
+
+
+def resonate(samples, freq, bandwidth):
+    """Klatt's two-pole resonator with unit gain at 0 Hz; freq and bandwidth functions of t."""
+    out = []
+    y1 = y2 = 0.0
+    for i, x in enumerate(samples):
+        t = i / RATE
+        f = min(freq(t), RATE * 0.45)
+        bw = bandwidth(t) if callable(bandwidth) else bandwidth
+        c = -math.exp(-TAU * bw / RATE)
+        b = 2.0 * math.exp(-math.pi * bw / RATE) * math.cos(TAU * f / RATE)
+        a = 1.0 - b - c
+        y = a * x + b * y1 + c * y2
+        y2, y1 = y1, y
+        out.append(y)
+    return out
+
+
+def voice(seconds, pitch, formants, voicing, breath, seed, jitter=0.01, scale=1.0):
+    """`formants` are (freq track, bandwidth) pairs for a male tract; `scale` lengthens or
+    shortens it (1.17 for a female voice). `voicing` and `breath` are level tracks."""
+    rng = Noise(seed)
+    n = int(seconds * RATE)
+    source = []
+    phase = 0.0
+    prev = 0.0
+    wobble = 0.0
+    for i in range(n):
+        t = i / RATE
+        if i % 64 == 0:
+            wobble = jitter * rng.next()
+        phase += pitch(t) * (1.0 + wobble) / RATE
+        g = glottal(phase)
+        pulse = (g - prev) * 12.0
+        prev = g
+        source.append(pulse * voicing(t) + rng.next() * breath(t) * 0.6)
+    out = source
+    for freq, bw in formants:
+        out = resonate(out, lambda t, f=freq: f(t) * scale, bw * scale)
+    return highpass(out, 70)
+
+
+def vowel_tracks(points):
+    """[(t, (F1, F2, F3)), ...] -> the three formant tracks plus a fixed fourth and fifth."""
+    tracks = []
+    for k, bw in enumerate((90.0, 110.0, 160.0)):
+        tracks.append((track([(t, f[k]) for t, f in points]), bw))
+    tracks.append((lambda t: 3500.0, 250.0))
+    tracks.append((lambda t: 4500.0, 300.0))
+    return tracks
+
+
+def consonant_burst(seed, seconds, centre, high, level):
+    return [s * level for s in noise_burst(seed, seconds, seconds * 0.3, centre, 1.4, high)]
+
+
+def female(points, semitones):
+    return [(t, f * 2.0 ** (semitones / 12.0)) for t, f in points]
+
+
+def finish_voice(buf):
+    return normalise(fade_edges(lowpass(buf, 7000), 0.004, 0.02), 0.8)
+
+
+# Jump: a short effort shout. (vowel formants over time, pitch contour, whether it closes on a /p/)
+JUMPS = {
+    "hup": ([(0.0, (520, 1190, 2390)), (0.06, (640, 1190, 2390)), (0.16, (620, 1150, 2350)),
+             (0.2, (300, 900, 2200))], [(0.0, 135), (0.07, 175), (0.2, 150)], 0.21, True),
+    "hyah": ([(0.0, (300, 2100, 2800)), (0.05, (350, 2000, 2700)), (0.12, (780, 1350, 2500)),
+              (0.3, (740, 1250, 2450))], [(0.0, 150), (0.1, 190), (0.3, 130)], 0.32, False),
+    "hep": ([(0.0, (480, 1750, 2500)), (0.05, (580, 1800, 2550)), (0.14, (560, 1750, 2500)),
+             (0.17, (300, 1100, 2300))], [(0.0, 145), (0.06, 185), (0.17, 165)], 0.18, True),
+}
+
+
+def make_jump(word, is_male, seed):
+    formant_points, pitch_points, length, closes = JUMPS[word]
+    if not is_male:
+        pitch_points = female(pitch_points, 10)
+    h = 0.05  # the breathy /h/ before the vowel
+    seconds = h + length + (0.12 if closes else 0.08)
+    shift = lambda pts: [(t + h, v) for t, v in pts]
+    pitch = track(shift(pitch_points))
+    end = h + length
+    voicing = track([(0.0, 0.0), (h * 0.7, 0.0), (h + 0.02, 1.0), (end - 0.05, 0.9),
+                     (end, 0.0 if closes else 0.5), (end + 0.07, 0.0)])
+    breath = track([(0.0, 0.0), (0.01, 0.35), (h, 0.3), (h + 0.03, 0.04), (end, 0.03),
+                    (end + 0.02, 0.0)])
+    points = [(0.0, formant_points[0][1])] + shift(formant_points)
+    out = voice(seconds, pitch, vowel_tracks(points), voicing, breath, seed,
+                jitter=0.012, scale=1.0 if is_male else 1.17)
+    out = normalise(out, 1.0)
+    if closes:
+        # The lips part again after the stop: a small low puff.
+        add(out, end + 0.035, normalise(consonant_burst(seed + 1, 0.03, 900, None, 1.0), 0.12))
+    return finish_voice(out)
+
+
+# Trap: a pained cry. (formants, pitch, length, ending: "ch" fricative, "w" glide or "h" breath)
+TRAPS = {
+    "ouch": ([(0.0, (800, 1250, 2550)), (0.12, (780, 1200, 2500)), (0.24, (380, 850, 2300)),
+              (0.3, (330, 800, 2250))], [(0.0, 230), (0.06, 260), (0.3, 150)], 0.3, "ch"),
+    "oww": ([(0.0, (750, 1200, 2550)), (0.18, (720, 1150, 2500)), (0.38, (380, 800, 2300)),
+             (0.48, (330, 720, 2250))], [(0.0, 250), (0.08, 280), (0.48, 140)], 0.48, "w"),
+    "ugh": ([(0.0, (600, 1200, 2400)), (0.2, (580, 1150, 2350))],
+            [(0.0, 180), (0.05, 200), (0.25, 100)], 0.25, "h"),
+}
+
+
+def make_trap(word, is_male, seed):
+    formant_points, pitch_points, length, ending = TRAPS[word]
+    if not is_male:
+        pitch_points = female(pitch_points, 9)
+    tail = {"ch": 0.2, "w": 0.08, "h": 0.18}[ending]
+    seconds = length + tail
+    pitch = track(pitch_points)
+    fall = 0.02 if ending == "ch" else 0.09
+    voicing = track([(0.0, 0.0), (0.015, 1.0), (length - fall, 0.85), (length, 0.0)])
+    breath = track([(0.0, 0.05), (length, 0.05 if ending != "h" else 0.3),
+                    (length + (0.15 if ending == "h" else 0.01), 0.0)])
+    jitter = 0.05 if ending == "h" else 0.02  # "ugh" is gruff
+    out = voice(seconds, pitch, vowel_tracks(formant_points), voicing, breath, seed,
+                jitter=jitter, scale=1.0 if is_male else 1.17)
+    out = normalise(out, 1.0)
+    if ending == "ch":
+        # A short closure, then the /sh/ hiss: band noise high in the spectrum.
+        hiss = noise_burst(seed + 2, 0.16, 0.06, 2800 if is_male else 3300, 1.5, 1500)
+        hiss = [x * min(1.0, i / (0.01 * RATE)) for i, x in enumerate(hiss)]
+        add(out, length + 0.03, normalise(hiss, 0.3))
+    return finish_voice(out)
+
+
+# --- game effects ----------------------------------------------------------------------------
+
+def make_button_main():
+    out = chirp(820, 620, 0.07, env=lambda t: envelope(t, 0.001, 0.018))
+    add(out, 0.0, noise_burst(71, 0.01, 0.0015, None, 1.0, 3000), 0.25)
+    return normalise(fade_edges(lowpass(out, 6000), 0.0005), 0.7)
+
+
+def make_button_hint():
+    out = buffer(0.6)
+    for k, name in enumerate(("E6", "G#6", "B6", "E7")):
+        add(out, k * 0.045, bell(note_freq(name), 0.5, tau=0.12), 0.5)
+    add(out, 0.05, sparkle(72, 0.5, 8), 1.0)
+    out = echo(out, 0.09, 0.25, 0.2)
+    return normalise(fade_edges(out), 0.75)
+
+
+def make_button_play():
+    out = buffer(0.6)
+    add(out, 0.0, chirp(300, 900, 0.16, shape=lambda p: math.tanh(2.0 * math.sin(p)), curve=0.7,
+                        env=lambda t: envelope(t, 0.004, 0.12)), 0.5)
+    for name in ("C5", "G5", "C6"):
+        add(out, 0.12, pluck(note_freq(name), 0.45, bright=0.6), 0.35)
+    out = lowpass(out, 6000)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_level_choice():
+    out = buffer(0.3)
+    add(out, 0.0, marimba(note_freq("G5"), 0.1), 0.6)
+    add(out, 0.06, marimba(note_freq("D6"), 0.24), 0.6)
+    return normalise(fade_edges(out), 0.75)
+
+
+def make_setting(opening):
+    seconds = 0.3
+    rng = Noise(73 if opening else 74)
+    n = int(seconds * RATE)
+    lo, hi = (500, 2600) if opening else (2600, 500)
+    air = bandpass([rng.next() for _ in range(n)], lambda i: lo * (hi / lo) ** (i / n), 2.0)
+    air = [s * math.sin(math.pi * i / n) ** 2 for i, s in enumerate(air)]
+    out = [0.6 * s for s in air]
+    at = 0.2 if opening else 0.0
+    f0, f1 = (500, 900) if opening else (900, 450)
+    add(out, at, chirp(f0, f1, 0.08, env=lambda t: envelope(t, 0.002, 0.025)), 0.5)
+    return normalise(fade_edges(out), 0.65)
+
+
+def make_page_scroll():
+    seconds = 0.24
+    rng = Noise(75)
+    n = int(seconds * RATE)
+    out = bandpass([rng.next() for _ in range(n)], lambda i: 1200 + 2400 * (i / n), 1.3)
+    out = [s * math.sin(math.pi * i / n) ** 1.5 for i, s in enumerate(out)]
+    add(out, 0.16, marimba(note_freq("A5"), 0.08), 0.08)
+    return normalise(fade_edges(out), 0.55)
+
+
+def make_daily_bonus_show():
+    out = buffer(1.3)
+    for k, name in enumerate(("C5", "E5", "G5", "C6", "E6")):
+        add(out, k * 0.07, marimba(note_freq(name), 0.9), 0.45)
+    add(out, 0.35, pad_chord([note_freq(n) for n in ("C4", "E4", "G4")], 0.95, 0.5), 0.25)
+    add(out, 0.35, sparkle(76, 0.8, 10), 1.0)
+    out = echo(out, 0.12, 0.25, 0.2)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_daily_bonus_collect():
+    out = buffer(1.0)
+    rng = Noise(77)
+    for k in range(7):
+        f = note_freq(("B5", "D6", "E6", "G6", "B6", "E6", "B6")[k])
+        add(out, k * 0.075 + rng.uniform(0.0, 0.015), coin_ping(f, 0.3), 0.45)
+    add(out, 0.5, bell(note_freq("E7"), 0.5, tau=0.2), 0.3)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_coin_bonus_show():
+    out = buffer(0.8)
+    add(out, 0.0, noise_burst(78, 0.12, 0.025, 4500, 2.0), 0.6)
+    add(out, 0.03, bell(note_freq("A6"), 0.7, tau=0.25), 0.45)
+    add(out, 0.11, bell(note_freq("E7"), 0.65, tau=0.25), 0.4)
+    add(out, 0.0, kick(0.4)[: int(0.12 * RATE)], 1.0)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_spin_show():
+    out = buffer(0.9)
+    rng = Noise(79)
+    n = int(0.35 * RATE)
+    rise = bandpass([rng.next() for _ in range(n)], lambda i: 400 * (3000 / 400) ** (i / n), 2.0)
+    add(out, 0.0, [s * (i / n) ** 2 for i, s in enumerate(rise)], 0.7)
+    for name in ("D5", "F#5", "A5", "D6"):
+        add(out, 0.33, bell(note_freq(name), 0.55, tau=0.3), 0.35)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_spin_coin():
+    out = buffer(1.0)
+    for k, name in enumerate(("E6", "G6", "B6")):
+        add(out, k * 0.09, coin_ping(note_freq(name), 0.35), 0.5)
+    add(out, 0.3, bell(note_freq("E7"), 0.7, tau=0.3), 0.4)
+    add(out, 0.3, sparkle(80, 0.6, 8), 1.0)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_spin_item():
+    out = buffer(1.2)
+    for k, name in enumerate(("G5", "C6", "E6", "G6", "C7")):
+        add(out, k * 0.06, marimba(note_freq(name), 0.7), 0.4)
+    add(out, 0.3, brass(note_freq("C5"), 0.8, 0.5), 0.25)
+    add(out, 0.3, brass(note_freq("G5"), 0.8, 0.5), 0.2)
+    add(out, 0.3, sparkle(81, 0.8, 12), 1.0)
+    return normalise(fade_edges(echo(out, 0.11, 0.25, 0.2)), 0.8)
+
+
+def make_getit_show():
+    out = buffer(1.2)
+    rng = Noise(82)
+    at = 0.0
+    while at < 0.45:  # a quick snare roll, growing
+        add(out, at, snare(int(rng.uniform(1, 1000)), 0.15 + at), 1.0)
+        at += 0.035
+    add(out, 0.48, kick(0.8), 1.0)
+    for name in ("F4", "A4", "C5", "F5"):
+        add(out, 0.48, brass(note_freq(name), 0.7, 0.45), 0.2)
+    add(out, 0.5, sparkle(83, 0.6, 10), 1.0)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_getit_collect():
+    out = buffer(1.2)
+    for at, name, length in ((0.0, "G4", 0.1), (0.13, "G4", 0.1), (0.26, "C5", 0.6)):
+        add(out, at, brass(note_freq(name), length + 0.15, length), 0.5)
+        add(out, at, brass(note_freq(name) * 1.25, length + 0.15, length), 0.3)
+    add(out, 0.26, bell(note_freq("C7"), 0.8, tau=0.3), 0.25)
+    add(out, 0.26, kick(0.5), 1.0)
+    return normalise(fade_edges(echo(out, 0.13, 0.2, 0.2)), 0.8)
+
+
+def make_store_show():
+    out = buffer(0.9)
+    for k, name in enumerate(("C5", "D5", "E5", "G5", "A5", "C6")):
+        add(out, k * 0.045, marimba(note_freq(name), 0.5), 0.45)
+    add(out, 0.27, coin_ping(note_freq("C7"), 0.4), 0.3)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_store_choose():
+    out = buffer(0.22)
+    add(out, 0.0, marimba(note_freq("E6"), 0.22), 0.6)
+    add(out, 0.0, noise_burst(84, 0.01, 0.002, None, 1.0, 3000), 0.15)
+    return normalise(fade_edges(out), 0.7)
+
+
+def make_power_use():
+    seconds = 0.85
+    out = []
+    phase = 0.0
+    n = int(seconds * RATE)
+    for i in range(n):
+        t = i / RATE
+        f = 150 * (1200 / 150) ** min(1.0, t / 0.55)
+        phase += f / RATE
+        index = 2.0 + 2.0 * math.sin(TAU * 8.0 * t)
+        s = math.sin(TAU * phase + index * math.sin(TAU * phase * 0.5))
+        out.append(s * adsr(t, 0.6, 0.02, 0.1, 0.8, 0.25))
+    add(out, 0.55, noise_burst(85, 0.25, 0.06, 3500, 1.2), 0.5)
+    add(out, 0.55, bell(note_freq("C7"), 0.3, tau=0.12), 0.3)
+    return normalise(fade_edges(lowpass(out, 6500)), 0.75)
+
+
+def make_magnet_use():
+    seconds = 0.95
+    out = []
+    phase = 0.0
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        f = 90 + 60 * t
+        phase += f / RATE
+        hum = math.tanh(3.0 * math.sin(TAU * phase)) * (0.6 + 0.4 * math.sin(TAU * 12.0 * t))
+        out.append(hum * adsr(t, 0.75, 0.05, 0.1, 0.8, 0.2))
+    out = lowpass(out, 1400)
+    add(out, 0.2, chirp(600, 2400, 0.6, env=lambda t: 0.5 * math.sin(math.pi * min(1.0, t / 0.6))),
+        0.3)
+    add(out, 0.6, sparkle(86, 0.35, 6), 1.0)
+    return normalise(fade_edges(out, 0.01, 0.05), 0.75)
+
+
+def make_coin_collect():
+    out = buffer(0.9)
+    rng = Noise(87)
+    for k in range(5):
+        add(out, k * 0.09 + rng.uniform(0.0, 0.02), coin_ping(note_freq("B5") * 2 ** (k / 24), 0.35),
+            0.5)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_detect_thud():
+    seconds = 0.2
+    out = chirp(110, 48, seconds, curve=0.5, env=lambda t: envelope(t, 0.002, 0.05))
+    noise = lowpass(noise_burst(88, seconds, 0.012), 700)
+    out = [a + 1.5 * b for a, b in zip(out, noise)]
+    return normalise(fade_edges(out, 0.0005), 0.75)
+
+
+def make_earn_item():
+    out = buffer(0.6)
+    add(out, 0.0, bell(note_freq("A5"), 0.2, tau=0.1), 0.5)
+    add(out, 0.07, bell(note_freq("E6"), 0.5, tau=0.2), 0.5)
+    add(out, 0.07, tone(note_freq("E6"), 0.3, soft_square, lambda t: envelope(t, 0.002, 0.06)), 0.2)
+    add(out, 0.1, sparkle(89, 0.45, 6), 1.0)
+    return normalise(fade_edges(out), 0.8)
+
+
+def make_win_2():
+    out = buffer(1.8)
+    for k, name in enumerate(("G5", "A5", "B5", "D6")):
+        add(out, k * 0.09, marimba(note_freq(name), 0.4), 0.5)
+    at = 0.38
+    for name in ("G4", "B4", "D5", "G5"):
+        add(out, at, brass(note_freq(name), 1.2, 0.9), 0.22)
+    add(out, at, bass_note(note_freq("G2"), 1.0, 0.9), 0.45)
+    add(out, at, kick(0.7), 1.0)
+    add(out, at, sparkle(90, 1.0, 14), 1.0)
+    return normalise(fade_edges(echo(lowpass(out, 6500), 0.15, 0.25, 0.2)), 0.85)
+
+
+def make_lose_2():
+    # A slide whistle falling, then a low "bonk".
+    out = buffer(1.5)
+    add(out, 0.0, chirp(1400, 320, 0.9, curve=1.3,
+                        env=lambda t: adsr(t, 0.8, 0.03, 0.1, 0.85, 0.1)), 0.5)
+    add(out, 0.95, chirp(180, 90, 0.35, env=lambda t: envelope(t, 0.002, 0.1)), 0.7)
+    add(out, 0.95, noise_burst(91, 0.1, 0.01, 500, 1.0), 0.4)
+    return normalise(fade_edges(out), 0.7)
+
+
+def make_win_popup():
+    # The result screen's fanfare: it sits inside the 3 s the music is ducked for.
+    beat = 0.14
+    out = buffer(2.7)
+    figure = (("C5", 0.5), ("C5", 0.5), ("C5", 0.5), ("E5", 1), ("G5", 1.5))
+    at = 0.0
+    for name, beats in figure:
+        length = beats * beat * 0.8
+        add(out, at, brass(note_freq(name), length + 0.15, length), 0.4)
+        add(out, at, kick(0.35), 1.0) if beats >= 1 else None
+        at += beats * beat
+    final = 1.3
+    for name in ("C5", "E5", "G5", "C6"):
+        add(out, at, brass(note_freq(name), final + 0.3, final), 0.2)
+    add(out, at, bass_note(note_freq("C3"), final, final - 0.1), 0.5)
+    add(out, at, snare(92, 0.4), 1.0)
+    add(out, at, kick(0.7), 1.0)
+    add(out, at, sparkle(93, 1.2, 16), 1.0)
+    return normalise(fade_edges(echo(lowpass(out, 6500), 0.17, 0.25, 0.2)), 0.85)
+
+
+def make_lose_popup():
+    out = buffer(2.6)
+    notes = (("E5", 0.0, 0.3), ("D#5", 0.35, 0.3), ("D5", 0.7, 0.3), ("C#5", 1.05, 1.0))
+    for name, at, length in notes:
+        add(out, at, marimba(note_freq(name), length + 0.4), 0.45)
+        add(out, at, electric_piano(note_freq(name) / 2, length + 0.3, length), 0.3)
+    add(out, 1.05, pad_chord([note_freq(n) for n in ("A3", "C#4", "E4")], 1.5, 1.0), 0.2)
+    return normalise(fade_edges(echo(out, 0.2, 0.25, 0.2)), 0.7)
+
+
+def make_draw():
+    # The hint line being drawn: a soft pen scratch under a rising shimmer.
+    seconds = 1.0
+    rng = Noise(94)
+    n = int(seconds * RATE)
+    scratch = bandpass([rng.next() for _ in range(n)], lambda i: 2500 + 800 * math.sin(TAU * 7 * i / RATE), 3.0)
+    scratch = [s * (0.6 + 0.4 * math.sin(TAU * 9 * i / RATE)) * math.sin(math.pi * i / n)
+               for i, s in enumerate(scratch)]
+    out = [0.5 * s for s in scratch]
+    add(out, 0.0, chirp(1200, 2400, 0.9, env=lambda t: 0.3 * math.sin(math.pi * min(1.0, t / 0.9))),
+        0.5)
+    add(out, 0.0, sparkle(95, 1.0, 12, level=0.12), 1.0)
+    return normalise(fade_edges(out, 0.01, 0.05), 0.6)
+
+
+# --- more music ------------------------------------------------------------------------------
+
+def make_music_menu_2():
+    chords = [("F4", "A4", "C5"), ("C5", "E5", "G5"), ("D5", "F5", "A5"), ("A#4", "D5", "F5")] * 2
+    melody = [
+        ("A5", 1.5), ("G5", 0.5), ("F5", 1), ("C5", 1),
+        ("E5", 1.5), ("G5", 0.5), ("C6", 2),
+        ("A5", 1), ("F5", 1), ("D5", 1), ("F5", 1),
+        ("D5", 2), (None, 1), ("C5", 1),
+        ("A5", 1.5), ("C6", 0.5), ("A5", 1), ("F5", 1),
+        ("G5", 1.5), ("E5", 0.5), ("C5", 2),
+        ("D5", 1), ("F5", 1), ("A5", 1), ("D6", 1),
+        ("C6", 2), ("A#5", 1), (None, 1),
+    ]
+
+    def lead(freq, seconds, length):
+        return [s * 0.9 for s in pluck(freq, seconds, bright=0.5)]
+
+    bass = ((0, False, 2), (2, False, 1), (3, True, 1))
+    drums = [(0, "kick", 0.6), (2.5, "kick", 0.4), (2, "snare", 0.25)]
+    drums += [(b * 0.5, "hat", 0.1 if b % 2 else 0.18) for b in range(8)]
+    return song(88, 8, chords, melody, lead, bass, drums, pad=True, seed=300)
+
+
+def make_music_select_level():
+    chords = [("G4", "B4", "D5"), ("E4", "G4", "B4"), ("C5", "E5", "G5"), ("D5", "F#5", "A5")] * 2
+    e = 0.5
+    melody = [
+        ("D5", e), ("G5", e), ("B5", e), ("G5", e), ("A5", 1), ("G5", 1),
+        ("E5", e), ("G5", e), ("B5", e), ("E6", e), ("D6", 2),
+        ("C6", e), ("B5", e), ("A5", e), ("G5", e), ("E5", 1), ("G5", 1),
+        ("F#5", e), ("A5", e), ("D6", 1), ("C6", e), ("A5", e), ("F#5", 1),
+        ("D5", e), ("G5", e), ("B5", e), ("D6", e), ("B5", 1), ("G5", 1),
+        ("B5", e), ("A5", e), ("G5", e), ("E5", e), ("G5", 2),
+        ("E5", e), ("G5", e), ("C6", e), ("E6", e), ("D6", 1), ("C6", 1),
+        ("A5", e), ("F#5", e), ("A5", e), ("D6", e), ("D5", 2),
+    ]
+
+    def lead(freq, seconds, length):
+        return marimba(freq, min(seconds, 0.9))
+
+    bass = ((0, False, 1), (1, True, 1), (2, False, 1), (3, True, 1))
+    drums = [(0, "kick", 0.6), (2, "kick", 0.5), (1, "snare", 0.25), (3, "snare", 0.25)]
+    drums += [(b * 0.5, "hat", 0.12 if b % 2 else 0.2) for b in range(8)]
+    return song(104, 8, chords, melody, lead, bass, drums, pad=True, seed=400)
+
+
+def make_music_gameplay_2():
+    chords = [("D5", "F5", "A5"), ("A#4", "D5", "F5"), ("F4", "A4", "C5"), ("C5", "E5", "G5")] * 3
+    e = 0.5
+    riff_a = [("D5", e), ("F5", e), ("A5", e), ("D6", e), ("C6", e), ("A5", e), ("F5", 1)]
+    riff_b = [("D5", e), ("F5", e), ("A#5", e), ("D6", e), ("C6", e), ("A#5", e), ("F5", 1)]
+    riff_c = [("C5", e), ("F5", e), ("A5", e), ("C6", e), ("A5", e), ("F5", e), ("C5", 1)]
+    riff_d = [("E5", e), ("G5", e), ("C6", 1), ("A#5", e), ("A5", e), ("G5", 1)]
+    riff_e = [("E5", e), ("G5", e), ("C6", e), ("E6", e), ("D6", 2)]
+    hold = [("A5", 1.5), ("G5", e), ("F5", 1), ("D5", 1)]
+    melody = riff_a + riff_b + riff_c + riff_d + riff_a + riff_b + riff_c + riff_e
+    melody += hold + [("D6", 1.5), ("C6", e), ("A#5", 1), ("F5", 1)]
+    melody += [("A5", 1), ("C6", 1), ("F6", 1), ("C6", 1)] + [("E6", 2), ("G5", 1), (None, 1)]
+
+    def lead(freq, seconds, length):
+        raw = tone(freq, seconds, triangle, lambda t: adsr(t, length, 0.004, 0.06, 0.65, 0.06),
+                   vibrato=0.003)
+        return lowpass(raw, 4000)
+
+    bass = tuple((k * 0.5, k % 2 == 1, 0.5) for k in range(8))
+    drums = [(0, "kick", 1.0), (1, "kick", 0.8), (2, "kick", 1.0), (3, "kick", 0.8),
+             (1, "snare", 0.55), (3, "snare", 0.55), (1.5, "open", 0.15), (3.5, "open", 0.15)]
+    drums += [(b * 0.5, "hat", 0.18 if b % 2 else 0.28) for b in range(8)]
+    return song(128, 12, chords, melody, lead, bass, drums, arp=True, seed=500)
+
+
+def make_music_shop():
+    chords = [("C5", "E5", "G5", "B5"), ("A4", "C5", "E5", "G5"), ("D5", "F5", "A5", "C6"),
+              ("G4", "B4", "D5", "F5")] * 2
+    t3 = 1.0 / 3.0
+    melody = [
+        ("E5", 2 * t3), ("G5", t3), ("B5", 1), ("A5", 2 * t3), ("G5", t3), ("E5", 1),
+        ("C5", 2 * t3), ("E5", t3), ("G5", 2 * t3), ("A5", t3), ("G5", 2),
+        ("F5", 2 * t3), ("A5", t3), ("C6", 1), ("B5", 2 * t3), ("A5", t3), ("F5", 1),
+        ("D5", 2 * t3), ("F5", t3), ("G5", 1), ("B4", 2),
+        ("E5", 2 * t3), ("G5", t3), ("B5", 1), ("D6", 2 * t3), ("C6", t3), ("B5", 1),
+        ("A5", 2 * t3), ("G5", t3), ("E5", 2 * t3), ("C5", t3), ("E5", 2),
+        ("D5", 2 * t3), ("F5", t3), ("A5", 1), ("C6", 2 * t3), ("A5", t3), ("F5", 1),
+        ("G5", 2 * t3), ("F5", t3), ("D5", 2 * t3), ("B4", t3), ("C5", 1), (None, 1),
+    ]
+    bass = ((0, False, 1), (1, True, 1), (2, False, 1), (3, True, 2 * t3), (3 + 2 * t3, False, t3))
+    drums = [(0, "kick", 0.7), (2, "kick", 0.6), (1, "snare", 0.3), (3, "snare", 0.3)]
+    drums += [(b + o, "hat", lv) for b in range(4) for o, lv in ((0, 0.22), (2 * t3, 0.12))]
+    return song(112, 8, chords, melody, electric_piano, bass, drums, pad=True, seed=600)
+
+
+VOICES = {}
+for _k, _word in enumerate(JUMPS):
+    VOICES["jump_male_%d" % (_k + 1)] = (lambda w=_word, k=_k: make_jump(w, True, 1000 + k))
+    VOICES["jump_female_%d" % (_k + 1)] = (lambda w=_word, k=_k: make_jump(w, False, 1100 + k))
+for _k, _word in enumerate(TRAPS):
+    VOICES["trap_male_%d" % (_k + 1)] = (lambda w=_word, k=_k: make_trap(w, True, 1200 + k))
+    VOICES["trap_female_%d" % (_k + 1)] = (lambda w=_word, k=_k: make_trap(w, False, 1300 + k))
+
+
 CLIPS = {
     "click": make_click, "pop": make_pop, "coin": make_coin, "collect": make_collect,
     "unlock": make_unlock, "win": make_win, "lose": make_lose, "hit": make_hit,
     "fire": make_fire, "electric": make_electric, "water_splash": make_water_splash,
     "swoosh": make_swoosh, "spin": make_spin,
     "music_menu": make_music_menu, "music_gameplay": make_music_gameplay,
+    # The sound controller's slots, one clip each.
+    "button_main": make_button_main, "button_hint": make_button_hint,
+    "button_play": make_button_play, "level_choice": make_level_choice,
+    "setting_open": lambda: make_setting(True), "setting_close": lambda: make_setting(False),
+    "page_scroll": make_page_scroll, "daily_bonus_show": make_daily_bonus_show,
+    "daily_bonus_collect": make_daily_bonus_collect, "coin_bonus_show": make_coin_bonus_show,
+    "spin_show": make_spin_show, "spin_coin": make_spin_coin, "spin_item": make_spin_item,
+    "getit_show": make_getit_show, "getit_collect": make_getit_collect,
+    "store_show": make_store_show, "store_choose": make_store_choose,
+    "power_use": make_power_use, "magnet_use": make_magnet_use, "coin_collect": make_coin_collect,
+    "detect_thud": make_detect_thud, "earn_item": make_earn_item, "win_2": make_win_2,
+    "lose_2": make_lose_2, "win_popup": make_win_popup, "lose_popup": make_lose_popup,
+    "draw": make_draw,
+    "music_menu_2": make_music_menu_2, "music_select_level": make_music_select_level,
+    "music_gameplay_2": make_music_gameplay_2, "music_shop": make_music_shop,
+    **VOICES,
 }
 
 
