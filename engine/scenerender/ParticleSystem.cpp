@@ -291,7 +291,8 @@ void ParticleSystem::Collect(DrawList& list) {
         Color color = Multiply(p.startColor, ColorAt(def.colorOverLifetime, t));
         float size = p.startSize * SizeAt(def.sizeOverLifetime, t);
         if (color.a <= 0.0f || size <= 0.0f) continue;
-        Affine2 place = Affine2::FromTRS(p.position, p.rotation, {1, 1});
+        Affine2 place = p.rotation == 0.0f ? Affine2{1, 0, 0, 1, p.position.x, p.position.y}
+                                           : Affine2::FromTRS(p.position, p.rotation, {1, 1});
         if (!isWorld) place = toWorld * place;
         if (isSprite) {
             list.Add(SpriteDraw{.sprite = sprite,

@@ -21,13 +21,13 @@ void SpriteRenderer::Awake() {
 
 void SpriteRenderer::SetSprite(const AssetPath& path) {
     def.sprite = path;
+    isLoaded = false;
     Refresh();
 }
 
 void SpriteRenderer::SetSprite(Sprite newSprite) {
     def.sprite = {};
     sprite = std::move(newSprite);
-    loadedPath.clear();
     isLoaded = true;
 }
 
@@ -41,8 +41,7 @@ void SpriteRenderer::SetPixelsPerUnit(float ppu) {
 }
 
 void SpriteRenderer::Refresh() const {
-    if (isLoaded && loadedPath == def.sprite.path) return;
-    loadedPath = def.sprite.path;
+    if (isLoaded) return;
     isLoaded = true;
     sprite = def.sprite.IsEmpty()
                  ? Sprite()
@@ -52,7 +51,10 @@ void SpriteRenderer::Refresh() const {
 
 Vec2 SpriteRenderer::Size() const {
     Refresh();
-    Vec2 native = sprite.IsEmpty() ? Vec2{} : sprite.NativeSize();
+    return SizeOf(sprite.IsEmpty() ? Vec2{} : sprite.NativeSize());
+}
+
+Vec2 SpriteRenderer::SizeOf(Vec2 native) const {
     if (def.size.x > 0 && def.size.y > 0) return def.size;
     if (native.x <= 0 || native.y <= 0) return def.size;
     if (def.size.x > 0) return {def.size.x, def.size.x * native.y / native.x};
@@ -61,12 +63,13 @@ Vec2 SpriteRenderer::Size() const {
 }
 
 void SpriteRenderer::Collect(DrawList& list) {
-    Refresh();
     if (sprite.IsEmpty() || def.color.a <= 0.0f) return;
-    Affine2 flip{def.flipX ? -1.0f : 1.0f, 0, 0, def.flipY ? -1.0f : 1.0f, 0, 0};
+    Affine2 transform = GetTransform().LocalToWorld();
+    if (def.flipX || def.flipY)
+        transform = transform * Affine2{def.flipX ? -1.0f : 1.0f, 0, 0, def.flipY ? -1.0f : 1.0f};
     list.Add(SpriteDraw{.sprite = sprite,
-                        .transform = GetTransform().LocalToWorld() * flip,
-                        .size = Size(),
+                        .transform = transform,
+                        .size = SizeOf(sprite.NativeSize()),
                         .pivot = def.pivot,
                         .color = def.color,
                         .sort = Sorting()});

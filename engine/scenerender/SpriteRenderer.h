@@ -57,12 +57,13 @@ public:
 private:
     friend struct detail::SceneRenderInternals;
     void Collect(DrawList& list) override;
-    // Loads the picture when the authored path changed since the last look.
+    // Loads the authored picture on first need; the prefab loader sets the path before that,
+    // and SetSprite reloads.
     void Refresh() const;
+    Vec2 SizeOf(Vec2 native) const;
 
     SpriteRendererDef def;
     mutable Sprite sprite;
-    mutable std::string loadedPath;
     mutable bool isLoaded = false;
 };
 

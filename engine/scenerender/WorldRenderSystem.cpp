@@ -76,10 +76,18 @@ void WorldRenderSystem::Collect(DrawList& list) {
 }
 
 void WorldRenderSystem::CollectSorted(DrawList& list) {
-    sorted.clear();
-    for (Renderer* r : renderers)
-        sorted.push_back({r->sorting, r->GetTransform().Position().z, r->enableSequence, r});
-    std::sort(sorted.begin(), sorted.end());
+    if (isListChanged) {
+        sorted.clear();
+        for (Renderer* r : renderers)
+            sorted.push_back({.sequence = r->enableSequence, .renderer = r});
+        isListChanged = false;
+    }
+    for (Entry& e : sorted) {
+        e.sorting = e.renderer->sorting;
+        e.z = e.renderer->GetTransform().Position().z;
+    }
+    // Orders rarely change between frames, so the check usually saves the sort.
+    if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
     for (const Entry& e : sorted)
         e.renderer->Collect(list);
 }
@@ -90,6 +98,7 @@ void WorldRenderSystem::Add(Renderer& renderer) {
     renderer.listIndex = renderers.size();
     renderer.enableSequence = nextSequence++;
     renderers.push_back(&renderer);
+    isListChanged = true;
 }
 
 void WorldRenderSystem::Remove(Renderer& renderer) {
@@ -99,6 +108,7 @@ void WorldRenderSystem::Remove(Renderer& renderer) {
     last->listIndex = renderer.listIndex;
     renderers.pop_back();
     renderer.system = nullptr;
+    isListChanged = true;
 }
 
 void WorldRenderSystem::AddCamera(Camera& camera) {

@@ -64,7 +64,8 @@ private:
 
     std::vector<Renderer*> renderers;  // unordered; Collect sorts
     std::vector<Camera*> cameras;      // in the order they were switched on
-    std::vector<Entry> sorted;
+    std::vector<Entry> sorted;         // last frame's draw order, kept while nobody joins or leaves
+    bool isListChanged = true;
     std::unique_ptr<DrawList> frame;
     Vec2 screenSize{540, 960};
     uint64_t nextSequence = 1;
