@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sound effects and music loops into assets/Sounds/*.wav.
+"""Synthesises the game's sound effects, the ragdoll's voices and the music loops into
+assets/Sounds/*.wav. The voices are formant-synthesised shouts ("hup!", "ouch!"), male and female.
 
 Standard library only, and deterministic: the same script writes the same bytes, so the committed
 files can be regenerated and diffed. 22050 Hz, mono, 16-bit.
@@ -615,7 +616,8 @@ def marimba(freq, seconds, length=None):
         s = math.sin(TAU * freq * t) * math.exp(-t / 0.32)
         if freq * 3.9 < RATE * 0.45:
             s += 0.35 * math.sin(TAU * freq * 3.9 * t) * math.exp(-t / 0.05)
-        s += 0.12 * math.sin(TAU * freq * 9.2 * t) * math.exp(-t / 0.008) if freq * 9.2 < RATE * 0.45 else 0.0
+        if freq * 9.2 < RATE * 0.45:
+            s += 0.12 * math.sin(TAU * freq * 9.2 * t) * math.exp(-t / 0.008)
         out.append(s * min(1.0, t / 0.0015))
     return out
 
@@ -624,7 +626,8 @@ def brass(freq, seconds, length):
     """A bright band saw whose filter opens on the attack: a small cheerful horn."""
     raw = tone(freq, seconds, saw(freq, 14), lambda t: adsr(t, length, 0.02, 0.12, 0.75, 0.1),
                vibrato=0.005, vib_rate=5.0, vib_delay=0.18)
-    return lowpass(raw, lambda i: 900 + 2600 * math.exp(-(i / RATE) / 0.18) + 700)
+    cutoff = lambda i: 1600 + 2600 * math.exp(-(i / RATE) / 0.18)
+    return lowpass(lowpass(raw, cutoff), cutoff)
 
 
 def chirp(f0, f1, seconds, shape=math.sin, curve=1.0, env=None):
@@ -1022,8 +1025,8 @@ def make_coin_collect():
     out = buffer(0.9)
     rng = Noise(87)
     for k in range(5):
-        add(out, k * 0.09 + rng.uniform(0.0, 0.02), coin_ping(note_freq("B5") * 2 ** (k / 24), 0.35),
-            0.5)
+        ping = coin_ping(note_freq("B5") * 2 ** (k / 24), 0.35)
+        add(out, k * 0.09 + rng.uniform(0.0, 0.02), ping, 0.5)
     return normalise(fade_edges(out), 0.8)
 
 
@@ -1074,9 +1077,10 @@ def make_win_popup():
     figure = (("C5", 0.5), ("C5", 0.5), ("C5", 0.5), ("E5", 1), ("G5", 1.5))
     at = 0.0
     for name, beats in figure:
-        length = beats * beat * 0.8
+        length = beats * beat * (0.8 if beats >= 1 else 0.5)
         add(out, at, brass(note_freq(name), length + 0.15, length), 0.4)
-        add(out, at, kick(0.35), 1.0) if beats >= 1 else None
+        if beats >= 1:
+            add(out, at, kick(0.35), 1.0)
         at += beats * beat
     final = 1.3
     for name in ("C5", "E5", "G5", "C6"):
@@ -1103,7 +1107,8 @@ def make_draw():
     seconds = 1.0
     rng = Noise(94)
     n = int(seconds * RATE)
-    scratch = bandpass([rng.next() for _ in range(n)], lambda i: 2500 + 800 * math.sin(TAU * 7 * i / RATE), 3.0)
+    centre = lambda i: 2500 + 800 * math.sin(TAU * 7 * i / RATE)
+    scratch = bandpass([rng.next() for _ in range(n)], centre, 3.0)
     scratch = [s * (0.6 + 0.4 * math.sin(TAU * 9 * i / RATE)) * math.sin(math.pi * i / n)
                for i, s in enumerate(scratch)]
     out = [0.5 * s for s in scratch]
