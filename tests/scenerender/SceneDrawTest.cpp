@@ -302,3 +302,31 @@ TEST_F(SceneRenderTest, WorldTextIsDrawn) {
         yellow += Near(px.At(x, 100), kYellow32, 40) ? 1 : 0;
     EXPECT_GT(yellow, 10);
 }
+
+TEST_F(SceneRenderTest, ParticlesChangeColourAndSizeOverTheirLife) {
+    AddCamera();
+    ParticleSystemDef def{.startLifetime = {1, 1},
+                          .startSpeed = {0, 0},
+                          .startSize = {2, 2},
+                          .rateOverTime = 0,
+                          .bursts = {{.count = 1}},
+                          .shape = ParticleShape::Point,
+                          .colorOverLifetime = {{0, kWhite}, {1, {1, 0, 0, 1}}},
+                          .sizeOverLifetime = {{0, 1}, {1, 0}}};
+    Object("Circles", {-2, 0})->AddComponent<ParticleSystem>(def);
+    def.renderMode = ParticleRenderMode::Sprite;
+    def.sprite = {"Sprites/Green"};
+    def.colorOverLifetime = {};
+    Object("Sprites", {2, 0})->AddComponent<ParticleSystem>(def);
+    scene.Tick(1.0f / 64);
+    PixelBuffer px = Render();
+    EXPECT_EQ(At(px, {-2.7f, 0}), kWhite32);
+    EXPECT_EQ(At(px, {2.7f, 0.7f}), kGreen32) << "a square picture fills its corners";
+    for (int i = 0; i < 32; ++i)
+        scene.Tick(1.0f / 64);  // half the life: half the size
+    px = Render();
+    EXPECT_EQ(At(px, {-2.7f, 0}), kBlue32);
+    EXPECT_TRUE(Near(At(px, {-2, 0}), {255, 128, 128, 255}, 4)) << "half way to red";
+    EXPECT_EQ(At(px, {2.7f, 0.7f}), kBlue32);
+    EXPECT_EQ(At(px, {2.3f, 0.3f}), kGreen32);
+}
