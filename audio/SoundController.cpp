@@ -22,13 +22,6 @@ constexpr float DuckDuration = 1.0f;
 // A second of 1/60 s float frames may sum to a hair under 1.
 constexpr double TimeEpsilon = 1e-5;
 
-engine::GameObject& RootOf(engine::GameObject& object) {
-    engine::GameObject* root = &object;
-    while (root->Parent())
-        root = root->Parent();
-    return *root;
-}
-
 }  // namespace
 
 // --- lifecycle -----------------------------------------------------------------------------
@@ -40,13 +33,23 @@ void SoundController::Awake() {
         return;
     }
     instance = this;
-    RootOf(GetGameObject()).SetPersistent(true);
+    // Awake runs while the tree is being switched on, so moving out of it waits for Start.
+    if (GetGameObject().Parent()) {
+        isDetachPending = true;
+    } else {
+        GetGameObject().SetPersistent(true);
+    }
     isSoundEnable = LocalStorage::IsSoundEnable();
     isMusicEnable = LocalStorage::IsMusicEnable();
 }
 
 void SoundController::Start() {
     if (isDuplicate) return;
+    if (isDetachPending) {
+        isDetachPending = false;
+        GetGameObject().SetParent(nullptr, true);
+        GetGameObject().SetPersistent(true);
+    }
     UpdateVolume();
 }
 

@@ -75,7 +75,7 @@ private:
     // The one tracked music fade (Music change and StopBackgroundSound): the volume falls from
     // volSound to 0 over the first half, the midpoint swaps or stops the clip, then it rises
     // over the second half and ends at exactly 1. It advances in Update, from the frame after
-    // the one it started in.
+    // the one it started in, so it lasts the same whichever component asked for it.
     enum class FadeMidpoint : uint8_t { SwapClip, StopClip };
     struct MusicFade {
         FadeMidpoint midpoint = FadeMidpoint::SwapClip;
@@ -98,4 +98,7 @@ private:
 
     std::optional<MusicFade> fade;
     bool isDuplicate = false;
+    // Placed inside another tree (a scene prefab): it leaves it on its first frame to persist on
+    // its own, rather than keeping the whole scene alive.
+    bool isDetachPending = false;
 };

@@ -395,11 +395,19 @@ TEST_F(SoundControllerTest, TheFirstInstanceSurvivesScenesAndDuplicatesDestroyTh
     EXPECT_EQ(SoundController::instance, nullptr);
 }
 
-TEST_F(SoundControllerTest, PersistenceGoesToTheTopmostObject) {
-    engine::GameObject* services = scene.CreateObject("Services");
-    auto* sound = scene.CreateObject("Sound", services)->AddComponent<SoundController>();
+TEST_F(SoundControllerTest, ANestedControllerLeavesItsSceneToPersistAlone) {
+    engine::GameObject* game = scene.CreateObject("Game");
+    engine::GameObject* holder = scene.CreateObject("SoundController", game);
+    auto* sound = holder->AddComponent<SoundController>();
     EXPECT_EQ(SoundController::instance, sound);
-    EXPECT_TRUE(services->IsPersistent());
+    scene.Tick(Frame);
+    EXPECT_EQ(holder->Parent(), nullptr);
+    EXPECT_TRUE(holder->IsPersistent());
+    EXPECT_FALSE(game->IsPersistent());
+
+    scene.ClearSceneObjects();
+    scene.Tick(Frame);
+    EXPECT_EQ(SoundController::instance, sound);
 }
 
 }  // namespace
