@@ -1,10 +1,162 @@
 #include "app/Game.h"
 
+#include <nlohmann/json.hpp>
+
+#include "audio/RegisterSound.h"
+#include "core/LocalStorage.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Prefab.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scenerender/Camera.h"
+#include "engine/ui/UIRegistration.h"
+#include "engine/ui/UISystem.h"
+#include "gameplay/GameController.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelFlowStart.h"
+#include "gameplay/RegisterLevelFlow.h"
+#include "gameplay/RegisterRagdoll.h"
+#include "gameplay/RegisterTraps.h"
+#include "services/Bridge.h"
+#include "ui/UIController.h"
+
 namespace Game {
+
+namespace {
+
+constexpr const char* kGameScene = "Scenes/Game";
+
+const Level* CurrentLevel() {
+    return GameController::instance ? GameController::instance->currentLevel : nullptr;
+}
+
+std::string LevelKind(const Level& level) {
+    if (level.isLevelBonus) return "bonus";
+    if (level.isLevelChallenge) return "challenge";
+    return "normal";
+}
+
+std::optional<bool> Condition(std::string_view condition) {
+    const Level* level = CurrentLevel();
+    const UIController* ui = UIController::instance;
+    if (condition == "level loaded") return level != nullptr;
+    if (condition == "level won") return level && level->isWin;
+    if (condition == "level lost") return level && level->isLose;
+    if (condition == "coins idle") return !ui || !ui->isFlyingCoin;
+    constexpr std::string_view screen = "screen ";
+    constexpr std::string_view popup = "popup ";
+    if (condition.starts_with(screen))
+        return ui && ui->CurrentScreenName() == condition.substr(screen.size());
+    if (condition.starts_with(popup)) {
+        if (!ui) return false;
+        for (const std::string& name : ui->OpenPopupNames())
+            if (name == condition.substr(popup.size())) return true;
+        return false;
+    }
+    return std::nullopt;
+}
+
+void FillState(nlohmann::json& state) {
+    const UIController* ui = UIController::instance;
+    const std::string screen = ui ? ui->CurrentScreenName() : std::string();
+    state["screen"] = screen.empty() ? nlohmann::json(nullptr) : nlohmann::json(screen);
+    state["popups"] = ui ? ui->OpenPopupNames() : std::vector<std::string>{};
+    state["isFlyingCoin"] = ui && ui->isFlyingCoin;
+    const Level* level = CurrentLevel();
+    if (!level) {
+        state["level"] = nullptr;
+        return;
+    }
+    state["level"] = {{"id", GameController::instance->currentLevelID},
+                      {"asset", LoadedLevelAsset()},
+                      {"kind", LevelKind(*level)},
+                      {"isWin", level->isWin},
+                      {"isLose", level->isLose}};
+}
+
+std::optional<engine::Vec2> ScreenPositionOf(std::string_view namePath) {
+    if (engine::UISystem* ui = engine::UISystem::Current()) {
+        if (auto position = ui->ScreenPositionOf(namePath)) return position;
+    }
+    // A world object: where the main camera shows it.
+    engine::Scene* scene = engine::Scene::Current();
+    engine::GameObject* object = scene ? scene->FindByNamePath(namePath) : nullptr;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!object || !object->ActiveInHierarchy() || !camera) return std::nullopt;
+    return camera->WorldToScreen(object->GetTransform().Position().xy());
+}
+
+void Start(engine::App& app) {
+    RegisterAllComponents();
+    Bridge::SetDataDir(app.DataDir());
+    if (app.Options().level) SetDevelopmentStartLevel(*app.Options().level);
+
+    // The host draws the world and converts script points through the main camera; the UI
+    // system and its pass go on top when the host has not installed them.
+    engine::Scene& scene = app.GetScene();
+    if (!scene.GetSystem<engine::UISystem>()) {
+        auto* ui = scene.AddSystem(std::make_unique<engine::UISystem>(scene));
+        ui->SetScreenSizeSource([&app] { return app.Device().Size(); });
+        app.AddDrawPass([ui](engine::RenderDevice& device) { ui->Draw(device); });
+    }
+
+    if (!engine::Prefab::Instantiate(engine::Prefab::Load(kGameScene), scene))
+        engine::LogError(std::string("Game: the game scene ") + kGameScene + " could not be built");
+}
+
+}  // namespace
+
+void RegisterAllComponents() {
+    static bool isDone = false;
+    if (isDone) return;
+    isDone = true;
+    engine::RegisterEngineComponents();
+    engine::RegisterUIComponents();
+    RegisterSoundComponents();
+    RegisterRagdollComponents();
+    RegisterTrapComponents();
+    RegisterLevelFlowComponents();
+}
+
+std::string LoadedLevelAsset() {
+    const GameController* controller = GameController::instance;
+    const Level* level = CurrentLevel();
+    if (!level) return {};
+    if (level->isLevelBonus)
+        return "LevelsBonus/LevelBonus_" + std::to_string(LocalStorage::CurrentLevelBonusID());
+    if (level->isLevelChallenge)
+        return "LevelsChallenge/LevelChallenge_" +
+               std::to_string(controller->CurrentChallengeLevelID());
+    // The placed object is named after the asset it came from ("Level_12").
+    return "Levels/" + level->GetGameObject().Name();
+}
+
+std::optional<std::vector<std::string>> LoadedLevelSolution() {
+    const std::string asset = LoadedLevelAsset();
+    if (asset.empty()) return std::nullopt;
+    const std::optional<std::string> text = engine::Assets::ReadText(asset);
+    if (!text) return std::nullopt;
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("solution")) return std::nullopt;
+    if (!doc["solution"].is_array()) {
+        engine::LogError(asset + ": field solution is not an array of script lines");
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    for (const nlohmann::json& step : doc["solution"])
+        lines.push_back(step.dump());
+    return lines;
+}
 
 engine::GameHooks Hooks() {
     engine::GameHooks hooks;
-    hooks.condition = [](std::string_view) -> std::optional<bool> { return std::nullopt; };
+    hooks.start = [](engine::App& app) { Start(app); };
+    hooks.condition = [](std::string_view condition) { return Condition(condition); };
+    hooks.fillState = [](nlohmann::json& state) { FillState(state); };
+    hooks.solutionSteps = [] { return LoadedLevelSolution(); };
+    hooks.screenPositionOf = [](std::string_view namePath) { return ScreenPositionOf(namePath); };
     return hooks;
 }
 

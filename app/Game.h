@@ -1,9 +1,22 @@
 #pragma once
-// The composition root: what the game adds to the host (its objects, script conditions and
-// state-dump fields).
+// The composition root: registers every component, builds the game scene from "Scenes/Game" and
+// fills the host's hooks (script conditions, the state dump, the stored solution of the loaded
+// level, on-screen positions of UI objects, the draw passes and the world camera).
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/app/App.h"
 
 namespace Game {
 engine::GameHooks Hooks();
-}
+
+// Every component type the game and the engine author in prefabs (once per process).
+void RegisterAllComponents();
+
+// The resource path behind the placed level ("Levels/Level_12"), empty when none is loaded.
+std::string LoadedLevelAsset();
+// The loaded level's top-level "solution" array as script lines, if it has one.
+std::optional<std::vector<std::string>> LoadedLevelSolution();
+}  // namespace Game

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/assets/AssetPath.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/math/Vector.h"
 
 namespace engine {
 class GameObject;
@@ -104,6 +104,13 @@ private:
     void CheckItemCollect();
     void ReloadAfterLoss();
     int AssetNumberFor(int id) const;
+    Level* PlaceLevel(const std::string& path, const std::string& name);
+    bool IsLevelOver() const;
+    void ResetCamera();
+    void OnLoadingDone();
+    void EnterPlayScreen();
+    void ZoomToWin();
+    void OpenWinScreen();
 
     int totalCoinEarned = 0;
     int currentChallengeLevelID = 1;

@@ -76,5 +76,8 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    void RestoreUsedBoosters();
+    bool HasUncollectedItem() const;
+
     int totalBonusCoinEarned = 0;
 };

@@ -1,0 +1,557 @@
+#include "gameplay/GameController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/SoundController.h"
+#include "core/LocalStorage.h"
+#include "core/TaskUtil.h"
+#include "engine/assets/Prefab.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scenerender/Camera.h"
+#include "engine/scenerender/ParticleSystem.h"
+#include "engine/scenerender/RenderRegistration.h"
+#include "gameplay/CameraZoom.h"
+#include "gameplay/ItemCollect.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelFlowStart.h"
+#include "gameplay/ObjectPoolManager.h"
+#include "gameplay/Stickman.h"
+#include "services/Bridge.h"
+#include "ui/GamePlay.h"
+#include "ui/IChallengePopup.h"
+#include "ui/ISuggestionPopup.h"
+#include "ui/IUnlockRandomPopup.h"
+#include "ui/LoadingPopup.h"
+#include "ui/UIController.h"
+#include "ui/UIWiring.h"
+#include "ui/Win.h"
+
+// [Sections] start-up · loading levels · progress · win and loss · skip · bonus and challenge ·
+// counters · effects
+
+GameController* GameController::instance = nullptr;
+
+namespace {
+
+constexpr float kAutoHintDelay = 0.1f;
+constexpr float kPopupDelay = 0.5f;
+constexpr float kReloadDelay = 1.0f;
+constexpr float kLoseReloadDelay = 0.5f;
+constexpr float kWinScreenDelay = 1.0f;
+constexpr float kWinZoomFactor = 0.6f;
+constexpr float kCameraZ = -10.0f;
+// Skipping the last level starts the player again on a random level of this range.
+constexpr int kReplayFirstLevel = 15;
+constexpr int kReplayEndLevel = 30;  // excluded
+
+int developmentStartLevel = 0;
+
+UIController* UI() {
+    return UIController::instance;
+}
+GamePlay* PlayScreen() {
+    return UI() ? UI()->gamePlay : nullptr;
+}
+
+void SetLevelLabel(const std::string& label) {
+    if (GamePlay* screen = PlayScreen()) screen->SetLevelText(label);
+}
+
+void PlayClip(engine::AssetPath SoundController::*clip) {
+    if (SoundController* sound = SoundController::instance) sound->PlayAudioClip(sound->*clip);
+}
+
+}  // namespace
+
+void SetDevelopmentStartLevel(int id) {
+    developmentStartLevel = id;
+}
+
+// --- Start-up ---
+
+void GameController::Awake() {
+    if (!instance) instance = this;
+    engine::Input::SetMultiTouchEnabled(false);
+    currentLevelID = LocalStorage::CurrentLevelID();
+    // The lose counter restarts at every launch (written only when it changes).
+    if (LocalStorage::CurrentLevelCountLose() != 0) LocalStorage::SetCurrentLevelCountLose(0);
+    isPlayLevelByAd = false;
+    listLevelUnlockedByAd = LocalStorage::ArrayLevelUnlockedByAd();
+    totalCoinEarned = LocalStorage::NumberOfCoin();
+}
+
+void GameController::Start() {
+    if (engine::Camera* camera = engine::Camera::Main())
+        defaultOrthoSize = camera->OrthographicSize();
+    engine::Ref<GameController> self(this);
+    Callback<> onLoaded = [self] {
+        if (self) self->OnLoadingDone();
+    };
+    LoadingPopup* loading = UI() ? UI()->loadingPopup : nullptr;
+    if (loading) {
+        loading->Run(onLoaded);
+    } else {
+        engine::LogWarning("GameController: no loading overlay in the scene; starting at once");
+        onLoaded();
+    }
+}
+
+void GameController::OnLoadingDone() {
+    SoundController* sound = SoundController::instance;
+    if (developmentStartLevel > 0) {
+        currentLevelID = developmentStartLevel;
+        developmentStartLevel = 0;
+        EnterPlayScreen();
+        if (sound) sound->PlayBackgroundSound(sound->listMusicGamePlay);
+        LoadLevel(currentLevelID);
+        return;
+    }
+    if (LocalStorage::FirstOpen()) {
+        LocalStorage::SetFirstOpen(false);
+        EnterPlayScreen();
+        if (sound) sound->PlayBackgroundSound(sound->listMusicGamePlay);
+        LoadLevel(currentLevelID);
+    } else if (sound) {
+        sound->PlayBackgroundSound(sound->listMusicMainMenu);
+    }
+}
+
+void GameController::EnterPlayScreen() {
+    UIController* ui = UI();
+    if (!ui) return;
+    if (ui->mainMenu) ui->mainMenu->OnClose();
+    if (ui->gamePlay) ui->gamePlay->OnOpen();
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameController::OnApplicationQuit() {}
+
+// --- Loading levels ---
+
+void GameController::ResetCamera() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    camera->GetTransform().SetPosition(engine::Vec3{0.0f, 0.0f, kCameraZ});
+    camera->SetOrthographicSize(defaultOrthoSize);
+}
+
+int GameController::AssetNumberFor(int id) const {
+    if (testCaseID == "0") return id;
+    int index = 0;
+    try {
+        index = std::stoi(testCaseID);
+    } catch (...) {
+        index = 0;
+    }
+    if (index < 1 || index > static_cast<int>(testCaseSortLevels.size())) {
+        engine::LogError("GameController: testCaseID '" + testCaseID +
+                         "' is not a case of testCaseSortLevels; levels load in order");
+        return id;
+    }
+    const auto& pairs = testCaseSortLevels[index - 1].listSortLevelData;
+    for (const SortLevelData& pair : pairs)
+        if (pair.firstID == id) return pair.secondID;
+    for (const SortLevelData& pair : pairs)
+        if (pair.secondID == id) return pair.firstID;
+    return id;
+}
+
+Level* GameController::PlaceLevel(const std::string& path, const std::string& name) {
+    auto asset = engine::Prefab::Load(path);
+    if (!asset) {
+        engine::LogError("GameController: level " + path + " could not be placed");
+        currentLevel = nullptr;
+        return nullptr;
+    }
+    engine::GameObject* parent = levelParent ? &levelParent->GetGameObject() : nullptr;
+    engine::GameObject* object = engine::Prefab::Instantiate(asset, GetScene(), parent);
+    if (!object) {
+        currentLevel = nullptr;
+        return nullptr;
+    }
+    object->SetName(name);
+    currentLevelObject = object;
+    currentLevel = object->GetComponent<Level>();
+    if (!currentLevel) engine::LogError("GameController: " + path + " has no Level on its root");
+    return currentLevel;
+}
+
+void GameController::LoadLevel(int id) {
+    // 1–3: camera, label, no suggestion scheduled.
+    ResetCamera();
+    SetLevelLabel("Level " + std::to_string(id));
+    isShowingSuggestionPopup = false;
+    // 4: the level-order test may swap which asset is behind this number.
+    const int n = AssetNumberFor(id);
+    // 5: every booster button shown; the level hides the ones that do not apply.
+    GamePlay* screen = PlayScreen();
+    if (screen) {
+        for (engine::GameObject* button :
+             {screen->btnHint, screen->btnPower, screen->btnMagnet, screen->btnHintSuggest,
+              screen->btnPowerSuggest, screen->btnMagnetSuggest})
+            SetShown(button, true);
+    }
+    // 6: replace the level object.
+    DestroyLevel();
+    PlaceLevel("Levels/Level_" + std::to_string(n), "Level_" + std::to_string(n));
+    // 7
+    currentLevelID = id;
+    isPlayBeforeLastLevel = LocalStorage::TotalLevel == id + 1;
+    isPlayNewLevel = id == LocalStorage::CurrentLevelID();
+    // 8
+    if (screen) screen->SetUpItemCollectSuggest();
+    // 9: levels 1 and 2 are the tutorial: the hint shows by itself.
+    engine::Ref<GameController> self(this);
+    if (id < 3) {
+        if (screen) {
+            SetShown(screen->btnHint, false);
+            SetShown(screen->btnPower, false);
+        }
+        TaskUtil::Delay(kAutoHintDelay, [self] {
+            if (self && self->currentLevel) self->currentLevel->UseHint();
+        });
+    }
+    // 10: booster help after repeated losses.
+    const int loseCount = LocalStorage::CurrentLevelCountLose();
+    const bool isDismissed = LocalStorage::DontShowSuggestAgain();
+    if (id > 3 && ((loseCount >= 2 && !isDismissed) || (loseCount >= 5 && isDismissed)))
+        if (screen) screen->ShowSuggestHelp();
+    // 11: hard levels offer boosters, but not again after a loss.
+    if (currentLevel && currentLevel->isHardLevel && !isReplayLevelOnLose) {
+        isShowingSuggestionPopup = true;
+        TaskUtil::Delay(kPopupDelay, [self] {
+            if (!self) return;
+            ISuggestionPopup* popup = UI() ? UI()->suggestionPopup : nullptr;
+            if (popup) {
+                popup->OnOpen();
+            } else {
+                engine::LogWarning("GameController: no hard-level suggestion popup to open");
+            }
+        });
+    }
+    // 12: now and then a free skin.
+    IUnlockRandomPopup* unlock = UI() ? UI()->unlockRandomPopup : nullptr;
+    if (unlock && unlock->CanOpen() && !isShowingSuggestionPopup && id >= 11 && (id - 3) % 5 == 0 &&
+        !isReplayLevelOnLose) {
+        TaskUtil::Delay(kPopupDelay, [self] {
+            IUnlockRandomPopup* popup = UI() ? UI()->unlockRandomPopup : nullptr;
+            if (self && popup) popup->OnOpen();
+        });
+    }
+    // 13: analytics.
+    if (Bridge* bridge = Bridge::Instance()) {
+        bridge->SendEventLoadLevel(id);
+        if (id == LocalStorage::CurrentLevelID()) bridge->SendEventLoadLevelAdjust(id);
+    }
+}
+
+void GameController::DestroyLevel() {
+    if (engine::GameObject* object = currentLevelObject.Get()) GetScene().Destroy(object);
+    currentLevelObject.Reset();
+    currentLevel = nullptr;
+    if (GamePlay* screen = PlayScreen()) screen->ResetItemCollectSuggest();
+    engine::Prefab::ReleaseUnused();
+    engine::ReleaseUnusedRenderAssets();
+    ResetCamera();
+}
+
+void GameController::ReloadLevel() {
+    engine::LogInfo("Reload Level");
+    LocalStorage::SetCurrentLevelCountLose(LocalStorage::CurrentLevelCountLose() + 1);
+    if (GamePlay* screen = PlayScreen()) screen->StopAllPending();
+    LoadLevel(currentLevelID);
+}
+
+void GameController::NextLevel() {
+    LoadLevel(currentLevelID);
+}
+
+void GameController::ReplayLevel() {
+    LoadLevel(currentLevelID - 1);
+}
+
+// --- Progress ---
+
+void GameController::NextLevelData() {
+    LocalStorage::SetCurrentLevelCountLose(0);
+    LocalStorage::SetDontShowSuggestAgain(false);
+    Level::ClearUsedBoosters();
+    isReplayLevelOnLose = false;
+    if (!isPlayLevelByAd) {
+        if (currentLevel && currentLevel->isLevelBonus) {
+            const int next = LocalStorage::CurrentLevelBonusID() + 1;
+            LocalStorage::SetCurrentLevelBonusID(next < LocalStorage::TotalLevelBonus ? next : 1);
+            return;
+        }
+        const int stored = LocalStorage::CurrentLevelID();
+        if (stored >= currentLevelID) {
+            if (stored == currentLevelID)
+                LocalStorage::SetCurrentLevelID(
+                    std::clamp(stored + 1, 0, LocalStorage::TotalLevel));
+            currentLevelID = std::clamp(currentLevelID + 1, 0, LocalStorage::TotalLevel);
+            return;
+        }
+    }
+    // Played through an ad unlock, or ahead of stored progress: back to the progress level.
+    currentLevelID = std::clamp(LocalStorage::CurrentLevelID(), 0, LocalStorage::TotalLevel);
+}
+
+// --- Win and loss ---
+
+bool GameController::IsLevelOver() const {
+    return !currentLevel || currentLevel->isWin || currentLevel->isLose;
+}
+
+void GameController::CheckWin() {
+    if (IsLevelOver()) return;
+    if (!currentLevel->stickman || !currentLevel->stickman->IsWin()) return;
+    CheckItemCollect();
+}
+
+void GameController::CheckItemCollect() {
+    bool isMissing = false;
+    for (const ItemCollect* item : currentLevel->listItemCollect)
+        if (item && !item->isCollected) isMissing = true;
+    if (!isMissing) {
+        DOWin(false);
+        return;
+    }
+    if (IsLevelOver()) return;
+    currentLevel->isLose = true;
+    engine::Ref<GameController> self(this);
+    currentLevel->LoseCollectNotEnough([self] {
+        TaskUtil::Delay(kReloadDelay, [self] {
+            if (self) self->ReloadAfterLoss();
+        });
+    });
+}
+
+void GameController::ReloadAfterLoss() {
+    engine::Ref<GameController> self(this);
+    Callback<> reload = [self] {
+        if (!self) return;
+        if (self->currentLevel && self->currentLevel->isLevelChallenge) {
+            self->LoadLevelChallenge(self->currentChallengeLevelID);
+        } else {
+            self->isReplayLevelOnLose = true;
+            self->ReloadLevel();
+        }
+    };
+    if (UI()) {
+        UI()->StartFadeScreen(reload);
+    } else {
+        reload();
+    }
+}
+
+void GameController::DOWin(bool isSkip) {
+    if (IsLevelOver()) return;
+    currentLevel->isWin = true;
+    isReplayLevelOnLose = false;
+    engine::Ref<GameController> self(this);
+    currentLevel->Win(
+        [self] {
+            if (self) self->ZoomToWin();
+        },
+        isSkip);
+    if (currentLevel->isLevelChallenge) {
+        IChallengePopup* popup = UI() ? UI()->challengePopup : nullptr;
+        if (popup) {
+            popup->OnChallengePassed(currentChallengeLevelID);
+        } else {
+            engine::LogWarning(
+                "GameController: no challenge popup to tell of the passed challenge");
+        }
+    }
+    if (!currentLevel->isLevelBonus && !currentLevel->isLevelChallenge) NextLevelData();
+}
+
+void GameController::ZoomToWin() {
+    engine::Vec2 center;
+    if (UI() && UI()->win && UI()->win->centerPoint) {
+        const engine::Vec3 p = UI()->win->centerPoint->Position();
+        center = engine::Vec2{p.x, p.y};
+    }
+    engine::Vec2 focus;
+    if (currentLevel && currentLevel->focusWin) {
+        const engine::Vec3 p = currentLevel->focusWin->Position();
+        focus = engine::Vec2{p.x, p.y};
+    }
+    engine::Ref<GameController> self(this);
+    Callback<> openWin = [self] {
+        TaskUtil::Delay(kWinScreenDelay, [self] {
+            if (self) self->OpenWinScreen();
+        });
+    };
+    const engine::Vec3 target{focus.x - center.x, focus.y - center.y, kCameraZ};
+    if (cameraZoom) {
+        cameraZoom->HandleZoom(defaultOrthoSize * kWinZoomFactor, target, openWin);
+    } else {
+        engine::LogWarning("GameController: no camera zoom; opening the win screen without it");
+        openWin();
+    }
+}
+
+void GameController::OpenWinScreen() {
+    UIController* ui = UI();
+    if (!ui) return;
+    if (ui->gamePlay) ui->gamePlay->OnClose();
+    if (ui->win) ui->win->OnOpen();
+}
+
+void GameController::DOLose() {
+    if (IsLevelOver()) return;
+    if (currentLevel->isLevelBonus) {
+        DOWin(false);
+        return;
+    }
+    currentLevel->isLose = true;
+    engine::Ref<GameController> self(this);
+    currentLevel->Lose([self] {
+        TaskUtil::Delay(kLoseReloadDelay, [self] {
+            if (self) self->ReloadAfterLoss();
+        });
+    });
+}
+
+// --- Skip ---
+
+void GameController::SkipLevel() {
+    if (currentLevel && !currentLevel->isLevelBonus && !currentLevel->isLevelChallenge)
+        currentLevel->HideHint();
+    if (GamePlay* screen = PlayScreen()) screen->ReloadSpecialAndBonus();
+    NextLevelData();
+    isPlayLevelByAd = false;
+    engine::Ref<GameController> self(this);
+    Callback<> load = [self] {
+        if (!self) return;
+        if (self->currentLevelID != LocalStorage::TotalLevel || self->isPlayBeforeLastLevel) {
+            self->LoadLevel(self->currentLevelID);
+            return;
+        }
+        LocalStorage::SetIsPassedAllLevel(true);
+        const int level = engine::Random::Shared().Range(kReplayFirstLevel, kReplayEndLevel);
+        self->currentLevelID = level;
+        LocalStorage::SetCurrentLevelID(level);
+        self->LoadLevel(level);
+    };
+    if (UI()) {
+        UI()->StartFadeScreen(load);
+    } else {
+        load();
+    }
+}
+
+// --- Boosters ---
+
+void GameController::ShowHint() {
+    if (currentLevel) currentLevel->UseHint();
+    PlayClip(&SoundController::hintButton);
+    if (Bridge* bridge = Bridge::Instance()) bridge->SendEventShowHint(currentLevelID);
+}
+
+void GameController::UsePower() {
+    if (currentLevel) currentLevel->UsePower();
+    PlayClip(&SoundController::hintButton);
+}
+
+void GameController::UseMagnet() {
+    if (currentLevel) currentLevel->UseMagnet();
+    PlayClip(&SoundController::hintButton);
+}
+
+// --- Bonus and challenge ---
+
+void GameController::LoadLevelBonus() {
+    SetLevelLabel("Level Bonus");
+    DestroyLevel();
+    const int bonusID = LocalStorage::CurrentLevelBonusID();
+    if (Level* level =
+            PlaceLevel("LevelsBonus/LevelBonus_" + std::to_string(bonusID), "Level_Bonus"))
+        level->isLevelBonus = true;
+    if (GamePlay* screen = PlayScreen()) {
+        SetShown(screen->btnHint, false);
+        SetShown(screen->btnPower, false);
+    }
+    std::vector<int> positions = LocalStorage::PositionShowLevelBonus();
+    positions.push_back(currentLevelID);
+    LocalStorage::SetPositionShowLevelBonus(positions);
+}
+
+void GameController::LoadLevelChallenge(int id) {
+    SetLevelLabel("Level Challenge");
+    DestroyLevel();
+    currentChallengeLevelID = id;
+    if (Level* level =
+            PlaceLevel("LevelsChallenge/LevelChallenge_" + std::to_string(id), "Level_Challenge"))
+        level->isLevelChallenge = true;
+    if (GamePlay* screen = PlayScreen()) {
+        SetShown(screen->btnHint, true);
+        SetShown(screen->btnPower, true);
+        screen->SetUpItemCollectSuggest();
+    }
+}
+
+// --- Counters ---
+
+void GameController::OnCoinChanged(int value, bool inFlyView) {
+    LocalStorage::SetNumberOfCoin(LocalStorage::NumberOfCoin() + value);
+    if (value > 0) totalCoinEarned += value;
+    if (!inFlyView) OnUpdateCoinText();
+    if (UI()) UI()->RefreshCoinBalanceViews(LocalStorage::NumberOfCoin());
+}
+
+void GameController::OnUpdateCoinText() {
+    if (UI()) UI()->SetCoinText(LocalStorage::NumberOfCoin());
+}
+
+void GameController::OnHintChanged(int value) {
+    LocalStorage::SetNumberOfHint(LocalStorage::NumberOfHint() + value);
+    if (GamePlay* screen = PlayScreen()) screen->UpdateUIButtonHint();
+}
+
+void GameController::OnPowerChanged(int value) {
+    LocalStorage::SetNumberOfPower(LocalStorage::NumberOfPower() + value);
+    if (GamePlay* screen = PlayScreen()) screen->UpdateUIButtonPower();
+}
+
+void GameController::OnMagnetChanged(int value) {
+    LocalStorage::SetNumberOfMagnet(LocalStorage::NumberOfMagnet() + value);
+    if (GamePlay* screen = PlayScreen()) screen->UpdateUIButtonMagnet();
+}
+
+void GameController::Add1000Coins() {
+    OnCoinChanged(1000, false);
+}
+
+void GameController::SetTestCaseID(const std::string& id) {
+    testCaseID = id;
+}
+
+// --- Effects ---
+
+engine::GameObject* GameController::SpawnPowerFx(engine::Vec2 position) {
+    if (!poolManager) {
+        engine::LogWarning("GameController: no pool for the power effect");
+        return nullptr;
+    }
+    return poolManager->SpawnObject(powerFxTemplate, position, 0.0f, true);
+}
+
+void GameController::DespawnPowerFx(engine::GameObject* object) {
+    if (poolManager) poolManager->DespawnObject(object);
+}
+
+void GameController::PlayEffectJump(engine::Vec2 position) {
+    if (!effectJump) return;
+    effectJump->GetTransform().SetPosition(engine::Vec3{position.x, position.y, 0.0f});
+    effectJump->Play(true);
+}

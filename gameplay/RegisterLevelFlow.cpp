@@ -1,0 +1,195 @@
+#include "gameplay/RegisterLevelFlow.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scenerender/LineRenderer.h"
+#include "engine/scenerender/ParticleSystem.h"
+#include "engine/scenerender/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gameplay/CameraZoom.h"
+#include "gameplay/EffectAction.h"
+#include "gameplay/GameController.h"
+#include "gameplay/Hint.h"
+#include "gameplay/ItemBonusContainer.h"
+#include "gameplay/ItemBonusReward.h"
+#include "gameplay/ItemCollect.h"
+#include "gameplay/ItemCollectSuggest.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelSound.h"
+#include "gameplay/LineAnimator.h"
+#include "gameplay/ObjectPoolManager.h"
+#include "gameplay/Pose.h"
+#include "gameplay/Stickman.h"
+#include "gameplay/Tutorial.h"
+#include "ui/GamePlay.h"
+#include "ui/IChallengePopup.h"
+#include "ui/ICoinBalanceView.h"
+#include "ui/IFlyItemPopup.h"
+#include "ui/ISuggestionPopup.h"
+#include "ui/IUnlockRandomPopup.h"
+#include "ui/LoadingPopup.h"
+#include "ui/MainMenu.h"
+#include "ui/UIController.h"
+#include "ui/Win.h"
+
+namespace {
+
+using engine::ComponentRegistry;
+
+void RegisterGameplay() {
+    ComponentRegistry::RegisterStruct<SortLevelData>()
+        .Field("firstID", &SortLevelData::firstID)
+        .Field("secondID", &SortLevelData::secondID);
+    ComponentRegistry::RegisterStruct<TestCaseSortLevel>()
+        .Field("testCaseID", &TestCaseSortLevel::testCaseID)
+        .Field("listSortLevelData", &TestCaseSortLevel::listSortLevelData);
+    ComponentRegistry::Register<GameController>("GameController")
+        .Field("levelParent", &GameController::levelParent)
+        .Field("poolManager", &GameController::poolManager)
+        .Field("powerFxTemplate", &GameController::powerFxTemplate)
+        .Field("effectAction", &GameController::effectAction)
+        .Field("effectJump", &GameController::effectJump)
+        .Field("cameraZoom", &GameController::cameraZoom)
+        .Field("testCaseSortLevels", &GameController::testCaseSortLevels)
+        .Field("testCaseID", &GameController::testCaseID);
+    ComponentRegistry::Register<Level>("Level")
+        .Field("stickman", &Level::stickman)
+        .Field("poseBefore", &Level::poseBefore)
+        .Field("poseWin", &Level::poseWin)
+        .Field("poseLose", &Level::poseLose)
+        .Field("poseLoseCollectNotEnough", &Level::poseLoseCollectNotEnough)
+        .Field("focusWin", &Level::focusWin)
+        .Field("endingSprite", &Level::endingSprite)
+        .Field("listItemCollect", &Level::listItemCollect)
+        .Field("traps", &Level::traps)
+        .Field("defaultCoinEarnedPerLevel", &Level::defaultCoinEarnedPerLevel)
+        .Field("isHardLevel", &Level::isHardLevel);
+    ComponentRegistry::Register<Pose>("Pose")
+        .Field("effect", &Pose::effect)
+        .Field("duration", &Pose::duration)
+        .Field("isBefore", &Pose::isBefore);
+    ComponentRegistry::Register<LevelSound>("LevelSound")
+        .Field("winSound", &LevelSound::winSound)
+        .Field("loseSound", &LevelSound::loseSound)
+        .Field("loseCollectSound", &LevelSound::loseCollectSound);
+    ComponentRegistry::Register<ItemCollect>("ItemCollect")
+        .Field("item", &ItemCollect::item)
+        .Field("effect", &ItemCollect::effect)
+        .Field("orderSorting", &ItemCollect::orderSorting)
+        .Field("ratioScale", &ItemCollect::ratioScale)
+        .Field("sprite", &ItemCollect::sprite)
+        .Field("spriteCollectSuggest", &ItemCollect::spriteCollectSuggest);
+    ComponentRegistry::Register<ItemCollectSuggest>("ItemCollectSuggest")
+        .Field("image", &ItemCollectSuggest::image)
+        .Field("spriteDisable", &ItemCollectSuggest::spriteDisable)
+        .Field("spriteEnable", &ItemCollectSuggest::spriteEnable);
+    ComponentRegistry::Register<ItemBonusReward>("ItemBonusReward")
+        .Field("multifly", &ItemBonusReward::multifly)
+        .Field("effect", &ItemBonusReward::effect);
+    ComponentRegistry::Register<ItemBonusContainer>("ItemBonusContainer")
+        .Field("columnCount", &ItemBonusContainer::columnCount)
+        .Field("rowSpacing", &ItemBonusContainer::rowSpacing)
+        .Field("columnSpacing", &ItemBonusContainer::columnSpacing)
+        .Field("circleRadius", &ItemBonusContainer::circleRadius)
+        .Field("semiMajorAxis", &ItemBonusContainer::semiMajorAxis)
+        .Field("semiMinorAxis", &ItemBonusContainer::semiMinorAxis)
+        .Field("items", &ItemBonusContainer::items);
+    ComponentRegistry::Register<Hint>("Hint").Field("animationDuration", &Hint::animationDuration);
+    ComponentRegistry::Register<LineAnimator>("LineAnimator")
+        .Field("animationDuration", &LineAnimator::animationDuration)
+        .Field("fx", &LineAnimator::fx);
+    ComponentRegistry::Register<Tutorial>("Tutorial")
+        .Field("hintObj", &Tutorial::hintObj)
+        .Field("hand", &Tutorial::hand)
+        .Field("handSprite", &Tutorial::handSprite)
+        .Field("startPoint", &Tutorial::startPoint)
+        .Field("dots", &Tutorial::dots)
+        .Field("lineRenderer", &Tutorial::lineRenderer);
+}
+
+void RegisterScreens() {
+    ComponentRegistry::Register<UIController>("UIController")
+        .Field("canvasScaler", &UIController::canvasScaler)
+        .Field("fadeScreenImage", &UIController::fadeScreenImage)
+        .Field("coinGroup", &UIController::coinGroup)
+        .Field("coinImage", &UIController::coinImage)
+        .Field("coinText", &UIController::coinText)
+        .Field("mainMenu", &UIController::mainMenu)
+        .Field("selectLevel", &UIController::selectLevel)
+        .Field("gamePlay", &UIController::gamePlay)
+        .Field("win", &UIController::win)
+        .Field("endless", &UIController::endless)
+        .Field("loadingPopup", &UIController::loadingPopup)
+        .Field("popupRoot", &UIController::popupRoot)
+        .Field("listLevelShowGift", &UIController::listLevelShowGift)
+        .Field("suggestionPopup", &UIController::suggestionPopup)
+        .Field("flyItemPopup", &UIController::flyItemPopup)
+        .Field("unlockRandomPopup", &UIController::unlockRandomPopup)
+        .Field("challengePopup", &UIController::challengePopup)
+        .Field("storePopup", &UIController::storePopup)
+        .Field("roomPopup", &UIController::roomPopup);
+    ComponentRegistry::Register<GamePlay>("GamePlay")
+        .Field("container", &GamePlay::container)
+        .Field("textLevel", &GamePlay::textLevel)
+        .Field("parentItemCollectSuggest", &GamePlay::parentItemCollectSuggest)
+        .Field("btnHint", &GamePlay::btnHint)
+        .Field("btnPower", &GamePlay::btnPower)
+        .Field("btnMagnet", &GamePlay::btnMagnet)
+        .Field("btnSkip", &GamePlay::btnSkip)
+        .Field("btnStore", &GamePlay::btnStore)
+        .Field("btnBack", &GamePlay::btnBack)
+        .Field("groupBottom", &GamePlay::groupBottom)
+        .Field("hintVideo", &GamePlay::hintVideo)
+        .Field("hintNumber", &GamePlay::hintNumber)
+        .Field("hintNumberText", &GamePlay::hintNumberText)
+        .Field("powerVideo", &GamePlay::powerVideo)
+        .Field("powerNumber", &GamePlay::powerNumber)
+        .Field("powerNumberText", &GamePlay::powerNumberText)
+        .Field("magnetVideo", &GamePlay::magnetVideo)
+        .Field("magnetNumber", &GamePlay::magnetNumber)
+        .Field("magnetNumberText", &GamePlay::magnetNumberText)
+        .Field("skipVideo", &GamePlay::skipVideo)
+        .Field("suggestHelp", &GamePlay::suggestHelp)
+        .Field("frameSuggestHelp", &GamePlay::frameSuggestHelp)
+        .Field("btnDontShowSuggestHelp", &GamePlay::btnDontShowSuggestHelp)
+        .Field("btnHintSuggest", &GamePlay::btnHintSuggest)
+        .Field("hintVideoSuggest", &GamePlay::hintVideoSuggest)
+        .Field("hintNumberSuggest", &GamePlay::hintNumberSuggest)
+        .Field("hintNumberTextSuggest", &GamePlay::hintNumberTextSuggest)
+        .Field("btnPowerSuggest", &GamePlay::btnPowerSuggest)
+        .Field("powerVideoSuggest", &GamePlay::powerVideoSuggest)
+        .Field("powerNumberSuggest", &GamePlay::powerNumberSuggest)
+        .Field("powerNumberTextSuggest", &GamePlay::powerNumberTextSuggest)
+        .Field("btnMagnetSuggest", &GamePlay::btnMagnetSuggest)
+        .Field("magnetVideoSuggest", &GamePlay::magnetVideoSuggest)
+        .Field("magnetNumberSuggest", &GamePlay::magnetNumberSuggest)
+        .Field("magnetNumberTextSuggest", &GamePlay::magnetNumberTextSuggest)
+        .Field("btnSkipSuggest", &GamePlay::btnSkipSuggest)
+        .Field("skipVideoSuggest", &GamePlay::skipVideoSuggest)
+        .Field("itemCollectSuggestTemplate", &GamePlay::itemCollectSuggestTemplate);
+    ComponentRegistry::Register<Win>("Win")
+        .Field("container", &Win::container)
+        .Field("centerPoint", &Win::centerPoint)
+        .Field("btnNextLevel", &Win::btnNextLevel)
+        .Field("textCoinEarned", &Win::textCoinEarned);
+    ComponentRegistry::Register<MainMenu>("MainMenu")
+        .Field("container", &MainMenu::container)
+        .Field("btnPlay", &MainMenu::btnPlay);
+    ComponentRegistry::Register<LoadingPopup>("LoadingPopup")
+        .Field("container", &LoadingPopup::container)
+        .Field("logo", &LoadingPopup::logo)
+        .Field("slider", &LoadingPopup::slider)
+        .Field("duration", &LoadingPopup::duration);
+}
+
+}  // namespace
+
+void RegisterLevelFlowComponents() {
+    static bool isDone = false;
+    if (isDone) return;
+    isDone = true;
+    RegisterGameplay();
+    RegisterScreens();
+}

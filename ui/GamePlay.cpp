@@ -1,0 +1,317 @@
+#include "ui/GamePlay.h"
+
+#include "core/LocalStorage.h"
+#include "engine/assets/Prefab.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "gameplay/GameController.h"
+#include "gameplay/ItemCollect.h"
+#include "gameplay/ItemCollectSuggest.h"
+#include "gameplay/Level.h"
+#include "services/Bridge.h"
+#include "ui/ISuggestionPopup.h"
+#include "ui/UIController.h"
+#include "ui/UIWiring.h"
+
+// [Sections] life cycle · presses · button faces · help panel · indicators
+
+namespace {
+
+constexpr float kCalibrationOffset = 200.0f;
+constexpr float kIndicatorSpacing = 100.0f;  // canvas units between indicator centres
+
+GameController* Controller() {
+    return GameController::instance;
+}
+
+ISuggestionPopup* SuggestionPopup() {
+    return UIController::instance ? UIController::instance->suggestionPopup : nullptr;
+}
+
+// A count badge or a video icon, whichever applies.
+void SetBoosterFace(int count, engine::GameObject* video, engine::GameObject* number,
+                    engine::Text* numberText) {
+    const bool hasCount = count > 0;
+    SetShown(video, !hasCount);
+    SetShown(number, hasCount);
+    if (hasCount) SetText(numberText, "x" + std::to_string(count));
+}
+
+}  // namespace
+
+// --- Life cycle ---
+
+void GamePlay::Start() {
+    if (UIController::instance)
+        UIController::instance->CalibrationObject(groupBottom, kCalibrationOffset);
+    if (frameSuggestHelp) defaultSuggestHelpPosY = LocalY(*frameSuggestHelp);
+    WireButtons();
+}
+
+void GamePlay::WireButtons() {
+    engine::Ref<GamePlay> self(this);
+    auto bind = [self](engine::GameObject* button, void (GamePlay::*press)()) {
+        if (!button) return;
+        OnButtonClick(button, [self, press] {
+            if (self) (self.Get()->*press)();
+        });
+    };
+    bind(btnHint, &GamePlay::OnClickHint);
+    bind(btnHintSuggest, &GamePlay::OnClickHint);
+    bind(btnPower, &GamePlay::OnClickPower);
+    bind(btnPowerSuggest, &GamePlay::OnClickPower);
+    bind(btnMagnet, &GamePlay::OnClickMagnet);
+    bind(btnMagnetSuggest, &GamePlay::OnClickMagnet);
+    bind(btnSkip, &GamePlay::OnClickSkip);
+    bind(btnSkipSuggest, &GamePlay::OnClickSkip);
+    bind(btnStore, &GamePlay::OnClickStore);
+    bind(btnBack, &GamePlay::OnClickBack);
+    bind(btnDontShowSuggestHelp, &GamePlay::DontShowSuggestHelpAgain);
+}
+
+void GamePlay::OnOpen() {
+    UpdateUIButtonHint();
+    UpdateUIButtonPower();
+    UpdateUIButtonMagnet();
+    UpdateUIButtonSkip();
+    if (UIController::instance) SetShown(UIController::instance->coinGroup, false);
+    BaseUI::OnOpen();
+    LocalStorage::SetCurrentLevelCountLose(0);
+    LocalStorage::SetDontShowSuggestAgain(false);
+    ReloadSpecialAndBonus();
+}
+
+void GamePlay::OnClose() {
+    BaseUI::OnClose();
+    StopAllPending();
+    if (UIController::instance) SetShown(UIController::instance->coinGroup, true);
+    LocalStorage::SetCurrentLevelCountLose(0);
+    LocalStorage::SetDontShowSuggestAgain(false);
+    HideSuggestHelp();
+    if (Controller()) Controller()->isReplayLevelOnLose = false;
+}
+
+void GamePlay::StopAllPending() {
+    StopAllRoutines();
+}
+
+// --- Presses ---
+
+bool GamePlay::BlockClick() const {
+    const Level* level = Controller() ? Controller()->currentLevel : nullptr;
+    return !level || level->isWin || level->isLose;
+}
+
+void GamePlay::OnClickHint() {
+    if (BlockClick()) return;
+    HideSuggestHelp();
+    Controller()->ShowHint();
+    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnHint();
+    SetShown(btnHint, false);
+    SetShown(btnHintSuggest, false);
+}
+
+void GamePlay::UsePowerNow() {
+    HideSuggestHelp();
+    if (Controller()) Controller()->UsePower();
+    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnPower();
+    SetShown(btnPower, false);
+    SetShown(btnPowerSuggest, false);
+}
+
+void GamePlay::OnClickPower() {
+    if (BlockClick()) return;
+    if (LocalStorage::NumberOfPower() <= 0) {
+        engine::Ref<GamePlay> self(this);
+        if (Bridge* bridge = Bridge::Instance())
+            bridge->ShowRewardedAd([self] {
+                if (self) self->UsePowerNow();
+            });
+        return;
+    }
+    HideSuggestHelp();
+    Controller()->OnPowerChanged(-1);
+    UsePowerNow();
+}
+
+void GamePlay::UseMagnetNow() {
+    HideSuggestHelp();
+    if (Controller()) Controller()->UseMagnet();
+    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnMagnet();
+    SetShown(btnMagnet, false);
+    SetShown(btnMagnetSuggest, false);
+}
+
+void GamePlay::OnClickMagnet() {
+    if (BlockClick()) return;
+    if (LocalStorage::NumberOfMagnet() <= 0) {
+        engine::Ref<GamePlay> self(this);
+        if (Bridge* bridge = Bridge::Instance())
+            bridge->ShowRewardedAd([self] {
+                if (self) self->UseMagnetNow();
+            });
+        return;
+    }
+    HideSuggestHelp();
+    Controller()->OnMagnetChanged(-1);
+    UseMagnetNow();
+}
+
+void GamePlay::OnClickSkip() {
+    if (BlockClick()) return;
+    HideSuggestHelp();
+    Controller()->SkipLevel();
+}
+
+void GamePlay::OnClickStore() {
+    if (BlockClick()) return;
+    // The ragdoll is frozen only while a store is open over the level, and none is yet.
+    engine::LogInfo("GamePlay: the skin store is not in this build yet");
+}
+
+void GamePlay::OnClickBack() {
+    if (BlockClick()) return;
+    Controller()->isPlayLevelByAd = false;
+    engine::Ref<GamePlay> self(this);
+    auto leave = [self] {
+        if (!self) return;
+        self->OnClose();
+        if (GameController::instance) GameController::instance->DestroyLevel();
+        UIController* ui = UIController::instance;
+        if (!ui) return;
+        if (ui->selectLevel) {
+            ui->selectLevel->OnOpen();
+        } else if (ui->mainMenu) {
+            ui->mainMenu->OnOpen();
+        }
+    };
+    if (UIController::instance) {
+        UIController::instance->StartFadeScreen(leave);
+    } else {
+        leave();
+    }
+    Level::ClearUsedBoosters();
+}
+
+// --- Button faces ---
+
+void GamePlay::UpdateUIButtonHint() {
+    SetShown(hintVideo, false);
+    SetShown(hintNumber, false);
+    SetShown(hintVideoSuggest, false);
+    SetShown(hintNumberSuggest, false);
+}
+
+void GamePlay::UpdateUIButtonPower() {
+    const int count = LocalStorage::NumberOfPower();
+    SetBoosterFace(count, powerVideo, powerNumber, powerNumberText);
+    SetBoosterFace(count, powerVideoSuggest, powerNumberSuggest, powerNumberTextSuggest);
+}
+
+void GamePlay::UpdateUIButtonMagnet() {
+    const int count = LocalStorage::NumberOfMagnet();
+    SetBoosterFace(count, magnetVideo, magnetNumber, magnetNumberText);
+    SetBoosterFace(count, magnetVideoSuggest, magnetNumberSuggest, magnetNumberTextSuggest);
+}
+
+void GamePlay::UpdateUIButtonSkip() {
+    SetShown(skipVideo, false);
+    SetShown(skipVideoSuggest, false);
+}
+
+// --- Help panel ---
+
+engine::Tween GamePlay::SlideFrame(float y) {
+    engine::GameObject* frame = frameSuggestHelp;
+    auto& tweens = engine::TweenManager::Main();
+    tweens.KillTweensOf(frame);
+    engine::Ref<engine::GameObject> target(frame);
+    return tweens
+        .To([target] { return target ? LocalY(*target) : 0.0f; },
+            [target](float v) {
+                if (target) SetLocalY(*target, v);
+            },
+            y, kSuggestHelpSlideTime)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(frame)
+        .SetLink(*frame);
+}
+
+void GamePlay::ShowSuggestHelp() {
+    if (isShowingSuggestHelp) return;
+    isShowingSuggestHelp = true;
+    SetShown(suggestHelp, true);
+    if (frameSuggestHelp) SlideFrame(kSuggestHelpShownY).SetDelay(kSuggestHelpSlideTime);
+    LocalStorage::SetDontShowSuggestAgain(false);
+}
+
+void GamePlay::HideSuggestHelp() {
+    if (!isShowingSuggestHelp) return;
+    isShowingSuggestHelp = false;
+    if (!frameSuggestHelp) {
+        SetShown(suggestHelp, false);
+        return;
+    }
+    engine::Ref<GamePlay> self(this);
+    SlideFrame(defaultSuggestHelpPosY).OnComplete([self] {
+        if (self && !self->isShowingSuggestHelp) SetShown(self->suggestHelp, false);
+    });
+}
+
+void GamePlay::DontShowSuggestHelpAgain() {
+    HideSuggestHelp();
+    LocalStorage::SetDontShowSuggestAgain(true);
+    LocalStorage::SetCurrentLevelCountLose(0);
+}
+
+// --- Indicators and caption ---
+
+void GamePlay::SetUpItemCollectSuggest() {
+    Level* level = Controller() ? Controller()->currentLevel : nullptr;
+    if (!level || level->listItemCollect.empty()) return;
+    if (!parentItemCollectSuggest) {
+        engine::LogError("GamePlay: parentItemCollectSuggest is not set; no item indicators");
+        return;
+    }
+    auto asset = engine::Prefab::Load(itemCollectSuggestTemplate.path);
+    if (!asset) return;
+    engine::GameObject* parent = parentItemCollectSuggest;
+    const size_t count = level->listItemCollect.size();
+    for (size_t i = 0; i < count; ++i) {
+        ItemCollect* item = level->listItemCollect[i];
+        if (!item) continue;
+        engine::GameObject* object = engine::Prefab::Instantiate(asset, GetScene(), parent);
+        // A row centred on the parent, in list order.
+        if (auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr)
+            rect->SetAnchoredPosition(engine::Vec2{
+                (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * kIndicatorSpacing,
+                0.0f});
+        auto* indicator = object ? object->GetComponent<ItemCollectSuggest>() : nullptr;
+        if (!indicator) {
+            engine::LogError(itemCollectSuggestTemplate.path +
+                             ": no ItemCollectSuggest on its root");
+            continue;
+        }
+        indicator->InitData(item->sprite, item->spriteCollectSuggest);
+        item->targetCollectSuggest = indicator;
+    }
+}
+
+void GamePlay::ResetItemCollectSuggest() {
+    if (!parentItemCollectSuggest) return;
+    const auto children = parentItemCollectSuggest->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        GetScene().Destroy(*it);
+}
+
+void GamePlay::ReloadSpecialAndBonus() {
+    if (textLevel) textLevel->GetGameObject().SetActive(true);
+}
+
+void GamePlay::SetLevelText(const std::string& label) {
+    SetText(textLevel, label);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The play screen: the level caption, the booster buttons (hint, power, magnet, skip) with their
+// counts or video icons, the store and back buttons, the collectible indicators and the help
+// panel that slides in after repeated losses. Presses are ignored once the level is decided.
+
+#include <string>
+
+#include "engine/assets/AssetPath.h"
+#include "engine/tween/Tween.h"
+#include "ui/BaseUI.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+class GamePlay : public BaseUI {
+public:
+    static constexpr float kSuggestHelpShownY = -90.0f;
+    static constexpr float kSuggestHelpSlideTime = 0.25f;
+
+    // Authored (layout).
+    engine::Text* textLevel = nullptr;
+    engine::GameObject* parentItemCollectSuggest = nullptr;
+    engine::GameObject* btnHint = nullptr;
+    engine::GameObject* btnPower = nullptr;
+    engine::GameObject* btnMagnet = nullptr;
+    engine::GameObject* btnSkip = nullptr;
+    engine::GameObject* btnStore = nullptr;
+    engine::GameObject* btnBack = nullptr;
+    engine::GameObject* groupBottom = nullptr;
+    engine::GameObject* hintVideo = nullptr;
+    engine::GameObject* hintNumber = nullptr;
+    engine::Text* hintNumberText = nullptr;
+    engine::GameObject* powerVideo = nullptr;
+    engine::GameObject* powerNumber = nullptr;
+    engine::Text* powerNumberText = nullptr;
+    engine::GameObject* magnetVideo = nullptr;
+    engine::GameObject* magnetNumber = nullptr;
+    engine::Text* magnetNumberText = nullptr;
+    engine::GameObject* skipVideo = nullptr;
+    engine::GameObject* suggestHelp = nullptr;
+    engine::GameObject* frameSuggestHelp = nullptr;
+    engine::GameObject* btnDontShowSuggestHelp = nullptr;
+    engine::GameObject* btnHintSuggest = nullptr;
+    engine::GameObject* hintVideoSuggest = nullptr;
+    engine::GameObject* hintNumberSuggest = nullptr;
+    engine::Text* hintNumberTextSuggest = nullptr;
+    engine::GameObject* btnPowerSuggest = nullptr;
+    engine::GameObject* powerVideoSuggest = nullptr;
+    engine::GameObject* powerNumberSuggest = nullptr;
+    engine::Text* powerNumberTextSuggest = nullptr;
+    engine::GameObject* btnMagnetSuggest = nullptr;
+    engine::GameObject* magnetVideoSuggest = nullptr;
+    engine::GameObject* magnetNumberSuggest = nullptr;
+    engine::Text* magnetNumberTextSuggest = nullptr;
+    engine::GameObject* btnSkipSuggest = nullptr;
+    engine::GameObject* skipVideoSuggest = nullptr;
+    engine::AssetPath itemCollectSuggestTemplate{"Items/ItemCollectSuggest"};
+
+    // Runtime.
+    float defaultSuggestHelpPosY = 0.0f;
+    bool isShowingSuggestHelp = false;
+    bool isOpenStorePopup = false;
+
+    void OnOpen() override;
+    void OnClose() override;
+
+    void OnClickBack();
+    void OnClickStore();
+    void OnClickHint();
+    void OnClickPower();
+    void OnClickMagnet();
+    void OnClickSkip();
+    void DontShowSuggestHelpAgain();
+
+    void UpdateUIButtonHint();
+    void UpdateUIButtonPower();
+    void UpdateUIButtonMagnet();
+    void UpdateUIButtonSkip();
+    void ShowSuggestHelp();
+    void HideSuggestHelp();
+    void SetUpItemCollectSuggest();
+    void ResetItemCollectSuggest();
+    void ReloadSpecialAndBonus();
+    void SetLevelText(const std::string& label);
+    // Stops every timed step this screen has pending (a reload after a loss).
+    void StopAllPending();
+
+    void Start() override;
+
+private:
+    bool BlockClick() const;
+    void WireButtons();
+    void UsePowerNow();
+    void UseMagnetNow();
+    engine::Tween SlideFrame(float y);
+};

@@ -1,0 +1,40 @@
+#include "ui/UIWiring.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+void OnButtonClick(engine::GameObject* object, std::function<void()> action) {
+    if (!object) return;
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button) {
+        engine::LogError("UI '" + object->Path() + "': no Button to take the press");
+        return;
+    }
+    button->OnClick().AddListener(std::move(action));
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+float LocalY(engine::GameObject& object) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+        return rect->AnchoredPosition().y;
+    return object.GetTransform().LocalPosition().y;
+}
+
+void SetLocalY(engine::GameObject& object, float y) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(engine::Vec2{rect->AnchoredPosition().x, y});
+        return;
+    }
+    const engine::Vec3 p = object.GetTransform().LocalPosition();
+    object.GetTransform().SetLocalPosition(engine::Vec3{p.x, y, p.z});
+}

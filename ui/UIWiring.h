@@ -1,0 +1,19 @@
+#pragma once
+// Small glue between the screens and the UI widgets: button presses, texts, shown/hidden.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// Calls `action` when the button on `object` is clicked; logs when `object` has no button.
+void OnButtonClick(engine::GameObject* object, std::function<void()> action);
+void SetText(engine::Text* text, const std::string& value);
+void SetShown(engine::GameObject* object, bool shown);
+
+// The object's y in its parent: the anchored position for a UI rect, else the local position.
+float LocalY(engine::GameObject& object);
+void SetLocalY(engine::GameObject& object, float y);
