@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/sandbox/DemoLamp.h"
+#include "app/sandbox/DemoSpawner.h"
 #include "engine/app/App.h"
 #include "engine/assets/Prefab.h"
 #include "engine/log/Log.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     engine::GameHooks hooks;
     hooks.start = [](engine::App& a) {
         DemoLamp::Register();
+        DemoSpawner::Register();
         if (!engine::Prefab::Instantiate(engine::Prefab::Load("Demo/Sandbox"), a.GetScene()))
             engine::LogError("The sandbox scene could not be built");
     };

@@ -23,6 +23,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UIRegistration.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -51,6 +53,7 @@ void RegisterEngineComponents() {
     isDone = true;
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterUIComponents();
 }
 
 // Scripted input goes through the same pointer state as a real touch.
@@ -67,7 +70,8 @@ public:
         return app.hooks.condition ? app.hooks.condition(c) : std::nullopt;
     }
     std::optional<Vec2> ScreenPositionOf(std::string_view path) override {
-        return app.hooks.screenPositionOf ? app.hooks.screenPositionOf(path) : std::nullopt;
+        if (app.hooks.screenPositionOf) return app.hooks.screenPositionOf(path);
+        return app.ui->ScreenPositionOf(path);
     }
     std::optional<std::vector<std::string>> SolutionSteps() override {
         return app.hooks.solutionSteps ? app.hooks.solutionSteps() : std::nullopt;
@@ -119,6 +123,10 @@ App::App(AppOptions o) : options(std::move(o)) {
     world.SetScreenSize(device->Size());
     AddDrawPass([&world](RenderDevice& d) { world.Draw(d); });
     SetWorldCamera([this, &world] { return world.MainView(device->Size()); });
+    ui = scene->AddSystem(std::make_unique<UISystem>(*scene, device->Size()));
+    ui->SetScreenSizeSource([this] { return device->Size(); });
+    ui->SetWorldCamera([this] { return WorldCamera(); });
+    AddDrawPass([this](RenderDevice& d) { ui->Draw(d); });
     scriptHost = std::make_unique<Host>(*this);
     screenshotTaken.assign(options.screenshots.size(), false);
 }
@@ -182,6 +190,9 @@ bool App::IsRunOver() const {
 void App::StepFrame(float dt) {
     pointer->BeginFrame();
     if (script) script->Update(now, *scriptHost);
+    // The UI takes the frame's pointer first, so game code already knows in Update whether the
+    // pointer is over a button.
+    ui->ProcessPointer();
     scene->Tick(dt);
     ++frameIndex;
 }

@@ -27,6 +27,7 @@ class RenderDevice;
 class PointerState;
 class SettingsStore;
 class AudioSystem;
+class UISystem;
 
 struct GameHooks {
     // Builds the game's objects once the host, its scene and its systems are up.
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<PointerState> pointer;
     std::unique_ptr<Scene> scene;
     AudioSystem* audio = nullptr;
+    UISystem* ui = nullptr;
     std::unique_ptr<Host> scriptHost;
     std::unique_ptr<class ScriptRunner> script;
     std::vector<std::function<void(RenderDevice&)>> drawPasses;
