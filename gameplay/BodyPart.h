@@ -22,11 +22,11 @@ public:
     // Joint to the parent part; may be absent, and goes empty once the joint breaks.
     engine::Ref<engine::HingeJoint2D> hingeJoint2D;
     engine::SpriteRenderer* spriteRenderer = nullptr;
-    Balance* balance = nullptr;                       // may be absent
-    engine::SpriteRenderer* redBone = nullptr;        // flashed when the joint breaks; may be absent
-    float decelerationRate = 0.8f;                    // kept per damping step below 1 u/s
-    float fastDecelerationRate = 0.5f;                // kept per damping step above 1 u/s
-    float maxVelocityThreshold = 530.0f;              // u/s; faster parts stop dead
+    Balance* balance = nullptr;                 // may be absent
+    engine::SpriteRenderer* redBone = nullptr;  // flashed when the joint breaks; may be absent
+    float decelerationRate = 0.8f;              // kept per damping step below 1 u/s
+    float fastDecelerationRate = 0.5f;          // kept per damping step above 1 u/s
+    float maxVelocityThreshold = 530.0f;        // u/s; faster parts stop dead
     bool ignoreEffectSmoke = false;
 
     // Runtime.

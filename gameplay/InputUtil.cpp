@@ -1,0 +1,7 @@
+#include "gameplay/InputUtil.h"
+
+#include "engine/input/Input.h"
+
+bool InputUtil::CheckTouchUI() {
+    return engine::Input::IsPointerOverUI();
+}
