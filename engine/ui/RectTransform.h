@@ -79,6 +79,7 @@ public:
     // parents first; the setters call it for this object.
     void ApplyLayout();
 
+    void Awake() override { ApplyLayout(); }
     bool WantsUpdates() const override { return false; }
 
 private:

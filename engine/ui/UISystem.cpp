@@ -145,6 +145,7 @@ uint64_t UISystem::AddCanvas(Canvas& canvas) {
         canvas.enableSequence = nextCanvasSequence++;
     }
     // Placed at once, so rects read right after creation are already the screen's.
+    if (!canvas.IsRootCanvas()) return canvas.enableSequence;
     std::optional<CameraView> camera;
     if (worldCamera) camera = worldCamera();
     canvas.Place(ScreenSize(), camera ? &*camera : nullptr);
@@ -181,6 +182,10 @@ void UISystem::Layout() {
 
 Graphic* UISystem::Raycast(Vec2 screen) {
     Layout();
+    return RaycastNow(screen);
+}
+
+Graphic* UISystem::RaycastNow(Vec2 screen) {
     Graphic* best = nullptr;
     int bestOrder = INT_MIN;
     auto visit = [&](Graphic& graphic, RectTransform& rect, const NodeState& state) {
@@ -237,12 +242,13 @@ std::optional<Vec2> UISystem::ScreenPositionOf(std::string_view namePath) {
 // ---- pointer routing ------------------------------------------------------------------------
 
 Component* UISystem::PressHandlerAt(Vec2 position) {
-    Graphic* hit = Raycast(position);
+    Graphic* hit = RaycastNow(position);
     return hit ? FindHandler<IPointerHandler>(hit->GetGameObject()) : nullptr;
 }
 
 void UISystem::ProcessPointer() {
     isPointerProcessed = true;
+    Layout();
     PointerState& state = Pointer();
     Vec2 at = state.Position();
     // A release and a new press may both arrive before one frame; the release of a press
@@ -256,12 +262,12 @@ void UISystem::ProcessPointer() {
             PointerUp(at);
         }
     }
-    state.SetOverUI(IsOverUI(at));
+    state.SetOverUI(RaycastNow(at) != nullptr);
 }
 
 void UISystem::PointerDown(Vec2 at) {
     press = Press{.isDown = true, .pressPosition = at, .lastPosition = at};
-    Graphic* hit = Raycast(at);
+    Graphic* hit = RaycastNow(at);
     if (!hit) return;
     press.pressTarget = FindHandler<IPointerHandler>(hit->GetGameObject());
     press.dragTarget = FindHandler<IDragHandler>(hit->GetGameObject());

@@ -107,6 +107,8 @@ private:
 
     PointerState& Pointer() const;
     std::vector<Canvas*> RootCanvases() const;
+    // The ray cast on the layout as it stands.
+    Graphic* RaycastNow(Vec2 screen);
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
