@@ -46,13 +46,18 @@ public:
     void EmptyPool(const engine::AssetPath& templatePath = {});
     static std::string TemplateName(const engine::AssetPath& templatePath);
 
+    void OnDestroy() override;
     bool WantsUpdates() const override { return false; }
 
 private:
     using Queue = std::deque<engine::Ref<engine::GameObject>>;
     Queue& GetPool(const std::string& name);
+    engine::GameObject* TakeIdle(const engine::AssetPath& templatePath);
+    engine::GameObject* CreateInstance(const engine::AssetPath& templatePath);
+    static void DestroyIdle(Queue& queue);
 
     std::map<std::string, Queue> _pool;
+    bool isDestroyed = false;
 };
 
 }  // namespace ObjectPooling
