@@ -17,7 +17,8 @@ void Win::Start() {
 }
 
 void Win::OnOpen() {
-    const GameController* controller = GameController::instance;
+    GameController* controller = GameController::instance;
+    if (controller) controller->isPlayLevelByAd = false;
     const Level* level = controller ? controller->currentLevel : nullptr;
     coinEarned = !level                ? 0
                  : level->isLevelBonus ? level->TotalBonusCoinEarned()

@@ -1,0 +1,165 @@
+// The play screen's presses and panels, and the UI root's fade and coin pulse, in the game scene.
+
+#include "core/LocalStorage.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/GameController.h"
+#include "gameplay/Level.h"
+#include "services/Bridge.h"
+#include "tests/levelflow/LevelFlowScene.h"
+#include "engine/ui/Text.h"
+#include "ui/GamePlay.h"
+#include "ui/UIController.h"
+
+class GamePlayTest : public LevelFlowTest {
+protected:
+    void SetUp() override {
+        LevelFlowTest::SetUp();
+        UseLevel(5, "Full");
+        StartOnMainMenu();
+    }
+    int ActiveTraps() const {
+        int count = 0;
+        for (engine::GameObject* trap : CurrentLevel().traps) count += trap->ActiveSelf() ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(GamePlayTest, LastPowerIsSpentAndTheButtonTurnsToVideo) {
+    LocalStorage::SetNumberOfPower(1);
+    PlayLevel(5);
+    Frame();
+    EXPECT_TRUE(Screen().powerNumber->ActiveSelf());
+    EXPECT_FALSE(Screen().powerVideo->ActiveSelf());
+    Screen().OnClickPower();
+    EXPECT_EQ(LocalStorage::NumberOfPower(), 0);
+    EXPECT_FALSE(Screen().powerNumber->ActiveSelf());
+    EXPECT_TRUE(Screen().powerVideo->ActiveSelf());
+    EXPECT_TRUE(Screen().powerVideoSuggest->ActiveSelf());
+    EXPECT_FALSE(Screen().btnPower->ActiveSelf());
+    EXPECT_FALSE(Screen().btnPowerSuggest->ActiveSelf());
+    Run(0.3f);
+    EXPECT_EQ(ActiveTraps(), 0);
+    EXPECT_FALSE(Screen().btnPower->ActiveSelf());
+}
+
+TEST_F(GamePlayTest, PowerWithoutCountsCostsAVideoAndNothingWhenItIsNotWatched) {
+    LocalStorage::SetNumberOfPower(0);
+    PlayLevel(5);
+    Frame();
+    Bridge::Instance()->isLocalRewardGrantedAtOnce = false;
+    Screen().OnClickPower();
+    Run(0.3f);
+    EXPECT_EQ(ActiveTraps(), 3);
+    EXPECT_TRUE(Screen().btnPower->ActiveSelf());
+    Bridge::Instance()->isLocalRewardGrantedAtOnce = true;
+    Screen().OnClickPower();
+    Run(0.3f);
+    EXPECT_EQ(ActiveTraps(), 0);
+    EXPECT_EQ(LocalStorage::NumberOfPower(), 0);
+}
+
+TEST_F(GamePlayTest, HintIsFreeAndItsButtonsStayHidden) {
+    LocalStorage::SetNumberOfHint(2);
+    PlayLevel(5);
+    Frame();
+    Screen().OnClickHint();
+    EXPECT_EQ(LocalStorage::NumberOfHint(), 2);
+    EXPECT_TRUE(Level::IsUsedHint());
+    EXPECT_FALSE(Screen().btnHint->ActiveSelf());
+    EXPECT_FALSE(Screen().btnHintSuggest->ActiveSelf());
+    Run(1.0f);
+    EXPECT_FALSE(Screen().btnHint->ActiveSelf());
+}
+
+TEST_F(GamePlayTest, PressesWhileTheLevelEndsAreDropped) {
+    LocalStorage::SetNumberOfPower(3);
+    LocalStorage::SetNumberOfMagnet(3);
+    PlayLevel(5);
+    Frame();
+    Controller().DOLose();
+    Screen().OnClickPower();
+    Screen().OnClickMagnet();
+    Screen().OnClickHint();
+    Screen().OnClickSkip();
+    EXPECT_EQ(LocalStorage::NumberOfPower(), 3);
+    EXPECT_EQ(LocalStorage::NumberOfMagnet(), 3);
+    EXPECT_FALSE(Level::IsUsedHint());
+    EXPECT_EQ(ActiveTraps(), 3);
+}
+
+TEST_F(GamePlayTest, HelpPanelSlidesOnceAndHidingTwiceDoesNothing) {
+    PlayLevel(5);
+    engine::RectTransform* frame = Screen().frameSuggestHelp->GetComponent<engine::RectTransform>();
+    const float hidden = Screen().defaultSuggestHelpPosY;
+    Screen().HideSuggestHelp();
+    EXPECT_FALSE(Screen().suggestHelp->ActiveSelf());
+    Screen().ShowSuggestHelp();
+    Run(0.35f);
+    const float midway = frame->AnchoredPosition().y;
+    EXPECT_GT(midway, hidden);
+    Screen().ShowSuggestHelp();  // already showing: the slide goes on from where it is
+    Frame();
+    EXPECT_GE(frame->AnchoredPosition().y, midway);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(frame->AnchoredPosition().y, GamePlay::kSuggestHelpShownY);
+    Screen().HideSuggestHelp();
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(frame->AnchoredPosition().y, hidden);
+    EXPECT_FALSE(Screen().suggestHelp->ActiveSelf());
+}
+
+TEST_F(GamePlayTest, BackClearsTheBoosterFlagsBeforeTheCurtainCloses) {
+    PlayLevel(5);
+    Frame();
+    Controller().UsePower();
+    Controller().isPlayLevelByAd = true;
+    Screen().OnClickBack();
+    EXPECT_FALSE(Level::IsUsedPower());
+    EXPECT_FALSE(Controller().isPlayLevelByAd);
+    EXPECT_NE(Controller().currentLevel, nullptr);
+    Run(0.5f);
+    EXPECT_EQ(Controller().currentLevel, nullptr);
+    EXPECT_EQ(UI().CurrentScreenName(), "MainMenu");
+}
+
+TEST_F(GamePlayTest, FadeSwapsUnderTheOpaqueCurtain) {
+    engine::Image& curtain = *UI().fadeScreenImage;
+    float alphaAtSwap = -1.0f;
+    UI().StartFadeScreen([&] { alphaAtSwap = curtain.GetAlpha(); });
+    EXPECT_TRUE(curtain.GetGameObject().ActiveSelf());
+    Run(0.4f);
+    EXPECT_LT(alphaAtSwap, 0.0f);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(alphaAtSwap, 1.0f);
+    Run(0.35f);
+    EXPECT_TRUE(curtain.GetGameObject().ActiveSelf());
+    Run(0.1f);
+    EXPECT_FALSE(curtain.GetGameObject().ActiveSelf());
+}
+
+TEST_F(GamePlayTest, CoinPulseCreditsAtOnceAndShowsTheNumberAtItsMidpoint) {
+    LocalStorage::SetNumberOfCoin(40);
+    Controller().OnUpdateCoinText();
+    bool isDone = false;
+    UI().StartScaleCoin(50, [&isDone] { isDone = true; });
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), 90);
+    EXPECT_TRUE(UI().isFlyingCoin);
+    EXPECT_EQ(UI().coinText->GetText(), "40");
+    Run(0.15f);
+    EXPECT_EQ(UI().coinText->GetText(), "90");
+    EXPECT_FALSE(isDone);
+    Run(0.1f);
+    EXPECT_TRUE(isDone);
+    EXPECT_FALSE(UI().isFlyingCoin);
+}
+
+TEST(BridgeLevelNumber, HasAtLeastTwoDigits) {
+    struct Case {
+        int level;
+        const char* text;
+    };
+    for (const Case c : {Case{9, "09"}, Case{10, "10"}, Case{0, "00"}, Case{123, "123"}})
+        EXPECT_EQ(Bridge::LevelNumber(c.level), c.text);
+}
