@@ -1,7 +1,9 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -21,6 +23,13 @@ void ForEachGroup(const GameObject& object, Visit visit) {
 }  // namespace
 
 CanvasGroup::CanvasGroup(CanvasGroupDef d) : def(d) {
+    def.alpha = std::clamp(def.alpha, 0.0f, 1.0f);
+}
+
+void CanvasGroup::Awake() {
+    if (def.alpha >= 0 && def.alpha <= 1) return;
+    LogError("CanvasGroup '" + GetGameObject().Path() + "': alpha " + std::to_string(def.alpha) +
+             " is outside 0..1; clamping it");
     def.alpha = std::clamp(def.alpha, 0.0f, 1.0f);
 }
 

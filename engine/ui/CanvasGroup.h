@@ -42,6 +42,8 @@ public:
     // Their alphas multiplied.
     static float AlphaOf(const GameObject& object);
 
+    // An authored alpha outside 0..1 is logged and clamped.
+    void Awake() override;
     bool WantsUpdates() const override { return false; }
 
 private:

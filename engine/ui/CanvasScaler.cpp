@@ -13,6 +13,21 @@ CanvasScaler::CanvasScaler(CanvasScalerDef d) : def(d) {
     def.matchWidthOrHeight = std::clamp(def.matchWidthOrHeight, 0.0f, 1.0f);
 }
 
+void CanvasScaler::Awake() {
+    std::string who = "CanvasScaler '" + GetGameObject().Path() + "'";
+    Vec2 r = def.referenceResolution;
+    if (r.x <= 0 || r.y <= 0) {
+        LogError(who + ": referenceResolution " + std::to_string(r.x) + "x" + std::to_string(r.y) +
+                 " is not positive; using 1080x1920");
+        def.referenceResolution = CanvasScalerDef{}.referenceResolution;
+    }
+    if (def.matchWidthOrHeight < 0 || def.matchWidthOrHeight > 1) {
+        LogError(who + ": matchWidthOrHeight " + std::to_string(def.matchWidthOrHeight) +
+                 " is outside 0..1; clamping it");
+        def.matchWidthOrHeight = std::clamp(def.matchWidthOrHeight, 0.0f, 1.0f);
+    }
+}
+
 float CanvasScaler::ScaleFor(Vec2 screen, Vec2 reference, float match) {
     if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
     // In double so that a pure width or height match is exactly the plain ratio.

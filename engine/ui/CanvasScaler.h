@@ -36,6 +36,8 @@ public:
     // Clamped to 0..1.
     void SetMatchWidthOrHeight(float match);
 
+    // Authored values out of range are logged and replaced.
+    void Awake() override;
     bool WantsUpdates() const override { return false; }
 
 private:

@@ -3,8 +3,8 @@
 // place in the canvas's draw order. The UI system calls Draw in hierarchy order for each enabled
 // graphic on an active object under a canvas, and ray casts the ones that are raycast targets:
 // a point hits a graphic when it lies inside its RectTransform's rect (and inside every
-// RectMask2D above it), whatever its alpha. A graphic is an IColored, so colour and alpha tweens
-// drive it.
+// RectMask2D above it), whatever its alpha. One graphic per object. A graphic is an IColored,
+// so colour and alpha tweens drive it.
 
 #include "engine/math/Vector.h"
 #include "engine/render/Rect.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
+#include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +34,21 @@ Rect FitAspect(const Rect& area, Vec2 native, Vec2 pivot) {
 
 Image::Image(ImageDef d) : def(std::move(d)) {
     def.fillAmount = std::clamp(def.fillAmount, 0.0f, 1.0f);
+}
+
+void Image::Awake() {
+    std::string who = "Image '" + GetGameObject().Path() + "'";
+    if (def.fillAmount < 0 || def.fillAmount > 1) {
+        LogError(who + ": fillAmount " + std::to_string(def.fillAmount) +
+                 " is outside 0..1; clamping it");
+        def.fillAmount = std::clamp(def.fillAmount, 0.0f, 1.0f);
+    }
+    int origins = def.fillMethod == FillMethod::Radial360 ? 4 : 2;
+    if (def.fillOrigin < 0 || def.fillOrigin >= origins) {
+        LogError(who + ": fillOrigin " + std::to_string(def.fillOrigin) + " is not one of 0.." +
+                 std::to_string(origins - 1) + "; using 0");
+        def.fillOrigin = 0;
+    }
 }
 
 void Image::SetSprite(AssetPath path) {

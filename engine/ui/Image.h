@@ -74,6 +74,8 @@ public:
     void SetNativeSize();
 
     void Draw(const UIDrawContext& context) override;
+    // Authored values out of range are logged and replaced.
+    void Awake() override;
 
 private:
     friend struct detail::UIRegistration;

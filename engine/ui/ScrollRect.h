@@ -4,9 +4,10 @@
 // resistance and springs back when let go. Clamped movement never leaves the edges.
 //
 // The content is a child of the viewport (the scroll rect's own rect when no viewport is set),
-// moved through its anchored position. Motion runs in LateUpdate on unscaled time, so a paused
-// game still scrolls. The normalized position is 0..1 along each axis: 0 at the left and at the
-// bottom, 1 at the right and at the top.
+// moved through its anchored position. Drags are taken when they start on a raycast target in
+// it, so give the viewport an image (a transparent one will do). Motion runs in LateUpdate on
+// unscaled time, so a paused game still scrolls. The normalized position is 0..1 along each axis: 0
+// at the left and at the bottom, 1 at the right and at the top.
 
 #include "engine/math/Vector.h"
 #include "engine/render/Rect.h"

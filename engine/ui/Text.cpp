@@ -22,6 +22,13 @@ Text::Text(TextDef d) : def(std::move(d)) {
     if (def.fontSize <= 0) def.fontSize = TextDef{}.fontSize;
 }
 
+void Text::Awake() {
+    if (def.fontSize > 0) return;
+    LogError("Text '" + GetGameObject().Path() + "': fontSize " + std::to_string(def.fontSize) +
+             " is not positive; using " + std::to_string(TextDef{}.fontSize));
+    def.fontSize = TextDef{}.fontSize;
+}
+
 void Text::SetFontSize(float size) {
     if (size <= 0) {
         LogError("Text '" + GetGameObject().Path() + "': fontSize " + std::to_string(size) +

@@ -66,6 +66,8 @@ public:
     Vec2 PreferredSize() const;
 
     void Draw(const UIDrawContext& context) override;
+    // Authored values out of range are logged and replaced.
+    void Awake() override;
 
 private:
     friend struct detail::UIRegistration;

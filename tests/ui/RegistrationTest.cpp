@@ -1,6 +1,7 @@
 // UI components authored in prefabs.
 
 #include "engine/assets/Prefab.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ListView.h"
@@ -74,6 +75,34 @@ TEST_F(UIScene, ScreensLoadFromPrefabsWithTheirAuthoredFields) {
     EXPECT_EQ(list->Content(), win->FindByPath("list/items")->GetComponent<RectTransform>());
     EXPECT_TRUE(list->IsHorizontal());
     EXPECT_FALSE(list->IsVertical());
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(UIScene, AuthoredValuesOutOfRangeAreLoggedAndReplaced) {
+    RegisterUIComponents();
+    LogCapture log;
+    auto asset = Prefab::Parse("UI/Bad", R"({"root": {"name": "Bad", "components": [
+        {"type": "RectTransform"},
+        {"type": "Text", "fields": {"fontSize": -4}},
+        {"type": "CanvasGroup", "fields": {"alpha": 3}}
+      ], "children": [{"name": "bar", "components": [
+        {"type": "RectTransform"}, {"type": "Image", "fields": {"fillAmount": 1.5, "fillOrigin": 7}}
+      ]}]}})");
+    GameObject* bad = Prefab::Instantiate(asset, scene, canvasObject);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_FLOAT_EQ(bad->GetComponent<Text>()->FontSize(), TextDef{}.fontSize);
+    EXPECT_FLOAT_EQ(bad->GetComponent<CanvasGroup>()->GetAlpha(), 1.0f);
+    auto* image = bad->FindChild("bar")->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(image->FillAmount(), 1.0f);
+    EXPECT_EQ(image->FillOrigin(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 4u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Canvas/Bad': fontSize"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Canvas/Bad/bar': fillOrigin"));
 }
 
 }  // namespace
