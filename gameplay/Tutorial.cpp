@@ -7,6 +7,8 @@
 #include "engine/tween/TweenManager.h"
 
 void Tutorial::Start() {
+    handRef = hand;
+    handSpriteRef = handSprite;
     if (hand) {
         if (startPoint) hand->GetTransform().SetPosition(startPoint->Position());
         if (handSprite) handSprite->SetColor(engine::Color{1, 1, 1, 0});
@@ -17,6 +19,8 @@ void Tutorial::Start() {
 }
 
 void Tutorial::ShowTutorial() {
+    if (!handRef) handRef = hand;
+    if (!handSpriteRef) handSpriteRef = handSprite;
     if (hand) {
         hand->SetActive(true);
         if (lineRenderer) lineRenderer->GetGameObject().SetActive(true);
@@ -46,9 +50,11 @@ void Tutorial::OnDestroy() {
 }
 
 void Tutorial::StopHandTweens() {
+    // The hand is a child: by the time this object is destroyed it may be gone already.
     auto& tweens = engine::TweenManager::Main();
-    if (hand) tweens.KillTweensOf(&hand->GetTransform());
-    if (handSprite) tweens.KillTweensOf(static_cast<const engine::IAlpha*>(handSprite));
+    if (engine::GameObject* h = handRef.Get()) tweens.KillTweensOf(&h->GetTransform());
+    if (engine::SpriteRenderer* s = handSpriteRef.Get())
+        tweens.KillTweensOf(static_cast<const engine::IAlpha*>(s));
 }
 
 engine::Routine Tutorial::HandLoop() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -45,4 +46,6 @@ private:
     void StopHandTweens();
 
     engine::RoutineId handLoop = 0;
+    engine::Ref<engine::GameObject> handRef;
+    engine::Ref<engine::SpriteRenderer> handSpriteRef;
 };
