@@ -69,8 +69,13 @@ void BodyPart::StopForce(engine::Rigidbody2D& body, bool immediate, float decele
     body.SetAngularVelocity(spin);
 }
 
+Stickman* BodyPart::Owner() {
+    // Looked up on first use: a prefab may wake its parts before the ragdoll's root.
+    if (!stickman) stickman = GetGameObject().GetComponentInParent<Stickman>();
+    return stickman;
+}
+
 void BodyPart::Awake() {
-    stickman = GetGameObject().GetComponentInParent<Stickman>();
     if (!rb) engine::LogError("BodyPart '" + GetGameObject().Name() + "': field rb is empty");
 }
 
@@ -116,7 +121,7 @@ void BodyPart::OnTriggerEnter2D(engine::Collider2D& other) {
         CheckWin();
     } else if (other.CompareTag("Trap")) {
         if (IsLevelOver()) return;
-        if (stickman) stickman->RandomAnimLose();
+        if (Stickman* owner = Owner()) owner->RandomAnimLose();
         engine::Vec2 here = rb ? rb->Position() : GetTransform().Position().xy();
         HitTrap(other.GetGameObject(), other.ClosestPoint(here));
     } else if (other.CompareTag("BoxWater")) {
@@ -124,7 +129,7 @@ void BodyPart::OnTriggerEnter2D(engine::Collider2D& other) {
     } else if (other.CompareTag("BoxLose")) {
         if (IsLevelOver()) return;
         Lose();
-        if (stickman) stickman->RandomAnimLose();
+        if (Stickman* owner = Owner()) owner->RandomAnimLose();
     }
 }
 
@@ -133,12 +138,13 @@ void BodyPart::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::Vec2 point =
         collision.contactCount > 0 ? collision.points[0].point : GetTransform().Position().xy();
     if (other.CompareTag("BoxDetect")) {
-        if (!ignoreEffectSmoke && stickman && !stickman->isPlayingSmokeDetect) {
-            stickman->ShowFxSmoke(&GetTransform(), point);
-            stickman->RandomAnimDetect();
+        Stickman* owner = Owner();
+        if (!ignoreEffectSmoke && owner && !owner->isPlayingSmokeDetect) {
+            owner->ShowFxSmoke(&GetTransform(), point);
+            owner->RandomAnimDetect();
             if (SoundController::instance)
                 SoundController::instance->PlayAudioClip(SoundController::instance->detectSound);
-            stickman->MarkSmokeShown();
+            owner->MarkSmokeShown();
         }
         isGrounded = true;
     } else if (other.CompareTag("Trap")) {
@@ -158,7 +164,7 @@ void BodyPart::HitTrap(engine::GameObject& trap, engine::Vec2 point) {
         behaviour->Detection(point);
     else
         engine::LogError("Please Add Trap(Script)");
-    if (stickman) stickman->PlaySoundTrapOnce();
+    if (Stickman* owner = Owner()) owner->PlaySoundTrapOnce();
     Lose();
 }
 

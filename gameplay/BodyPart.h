@@ -47,8 +47,8 @@ public:
     void Hide();
     bool IsTriggerBoxWin() const { return isTriggerBoxWin; }
 
-    // The ragdoll this part belongs to (found in its parents at Awake).
-    Stickman* Owner() const { return stickman; }
+    // The ragdoll this part belongs to: the nearest Stickman on this object or its parents.
+    Stickman* Owner();
 
     void Awake() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

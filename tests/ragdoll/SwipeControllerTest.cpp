@@ -1,0 +1,184 @@
+// The swipe gesture through the real pointer state: strength rules, gravity while held, the
+// markers and the jump voice, and touches the ragdoll must never see.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scenerender/Camera.h"
+#include "gameplay/BodyPart.h"
+#include "gameplay/EffectAction.h"
+#include "gameplay/GameController.h"
+#include "gameplay/Level.h"
+#include "gameplay/Stickman.h"
+#include "gameplay/SwipeController.h"
+#include "tests/ragdoll/RagdollFixture.h"
+
+namespace ragdolltest {
+namespace {
+
+using engine::Vec2;
+
+class SwipeTest : public RagdollTest {
+protected:
+    SwipeTest() {
+        world->SetGravity({0.0f, 0.0f});
+        camera = AddCamera();
+        swipe = scene.CreateObject("SwipeController")->AddComponent<SwipeController>();
+        engine::GameObject* markerRoot = scene.CreateObject("EffectAction");
+        marker = markerRoot->AddComponent<EffectAction>();
+        marker->circles = scene.CreateObject("circles", markerRoot);
+        marker->slash = scene.CreateObject("slash", markerRoot);
+        marker->circles->SetActive(false);
+        marker->slash->SetActive(false);
+        controller->effectAction = marker;
+        r = BuildRagdoll({.hasJoints = false, .force = 1.0f, .mass = 1.0f});
+        UseInLevel(r);
+        Tick();
+    }
+
+    Vec2 Screen(Vec2 world) const { return camera->WorldToScreen(world); }
+    void Press(Vec2 world, bool overUI = false) {
+        pointer.Press(Screen(world));
+        engine::Input::SetPointerOverUI(overUI);
+        Tick();
+    }
+    void Drag(Vec2 world, bool overUI = false) {
+        pointer.Move(Screen(world));
+        engine::Input::SetPointerOverUI(overUI);
+        Tick();
+    }
+    void Release(Vec2 world, bool overUI = false) {
+        pointer.Release(Screen(world));
+        engine::Input::SetPointerOverUI(overUI);
+        Tick();
+    }
+    // The direction Move was given, read back from the body's push (1 N per unit, 1 kg, 0.02 s).
+    Vec2 PushGiven() {
+        Tick();
+        return r.body->rb->Velocity() / 0.02f;
+    }
+    float Gravity() const { return r.body->rb->GravityScale(); }
+
+    engine::Camera* camera = nullptr;
+    SwipeController* swipe = nullptr;
+    EffectAction* marker = nullptr;
+    TestRagdoll r;
+};
+
+struct StrengthCase {
+    const char* name;
+    Vec2 drag;  // world units
+    float length;
+};
+
+class SwipeStrengthTest : public SwipeTest, public ::testing::WithParamInterface<StrengthCase> {};
+
+TEST_P(SwipeStrengthTest, OnlyTheDirectionOfTheDragCounts) {
+    const StrengthCase& c = GetParam();
+    Vec2 start{1.0f, -2.0f};
+    Press(start);
+    Drag(start + c.drag * 0.5f);
+    Release(start + c.drag);
+    EXPECT_NEAR(swipe->swipeDirection.x, c.drag.x, 1e-3f);
+    EXPECT_NEAR(swipe->swipeDirection.y, c.drag.y, 1e-3f);
+    Vec2 expected = SwipeController::NormalizeToLength(c.drag, c.length);
+    Vec2 push = PushGiven();
+    EXPECT_NEAR(push.x, expected.x, 2e-3f);
+    EXPECT_NEAR(push.y, expected.y, 2e-3f);
+    EXPECT_NEAR(push.Length(), c.drag.Length() > 0 ? c.length : 0.0f, 2e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SwipeController, SwipeStrengthTest,
+                         ::testing::Values(StrengthCase{"MostlyUpIsBoosted", {1.0f, 3.0f}, 8.0f},
+                                           StrengthCase{
+                                               "MostlySidewaysIsPlain", {3.0f, 1.0f}, 4.0f},
+                                           StrengthCase{"StraightDownIsPlain", {0.0f, -3.0f}, 4.0f},
+                                           StrengthCase{"ShortUpIsPlain", {0.0f, 0.4f}, 4.0f},
+                                           StrengthCase{"LongDiagonalUpLeft", {-2.0f, 2.5f}, 8.0f},
+                                           StrengthCase{"TapIsAZeroPush", {0.0f, 0.0f}, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SwipeControllerMath, NormalizeToLength) {
+    EXPECT_EQ(SwipeController::NormalizeToLength({3.0f, 4.0f}, 10.0f), (Vec2{6.0f, 8.0f}));
+    EXPECT_EQ(SwipeController::NormalizeToLength({0.0f, 0.0f}, 10.0f), (Vec2{}));
+}
+
+TEST_F(SwipeTest, GravityHalvesWhileHeldAndComesBackOnRelease) {
+    Press({0.0f, 0.0f});
+    EXPECT_TRUE(swipe->isReduceGravity);
+    for (BodyPart* part : r.stickman->listBodyPart)
+        EXPECT_EQ(part->rb->GravityScale(), 0.5f);
+    Drag({1.0f, 1.0f});
+    EXPECT_EQ(Gravity(), 0.5f);
+    Release({1.0f, 1.0f});
+    EXPECT_FALSE(swipe->isReduceGravity);
+    for (BodyPart* part : r.stickman->listBodyPart)
+        EXPECT_EQ(part->rb->GravityScale(), 1.0f);
+}
+
+TEST_F(SwipeTest, TapStillVoicesAndEndsTheMarkers) {
+    Press({2.0f, 2.0f});
+    EXPECT_TRUE(marker->circles->ActiveSelf());
+    EXPECT_TRUE(marker->slash->ActiveSelf());
+    Release({2.0f, 2.0f});
+    EXPECT_EQ(PushGiven(), (Vec2{}));
+    EXPECT_EQ(Plays(kJumpClip), 1);
+    EXPECT_FALSE(marker->circles->ActiveSelf());
+    EXPECT_TRUE(marker->slash->ActiveSelf());
+    TickSeconds(0.3f);
+    EXPECT_FALSE(marker->slash->ActiveSelf());
+}
+
+TEST_F(SwipeTest, PressAndReleaseWithinOneFrameIsATap) {
+    pointer.Press(Screen({0.0f, 0.0f}));
+    pointer.Release(Screen({0.0f, 0.0f}));
+    Tick();
+    EXPECT_EQ(Plays(kJumpClip), 1);
+    EXPECT_FALSE(swipe->isReduceGravity);
+    EXPECT_EQ(Gravity(), 1.0f);
+}
+
+TEST_F(SwipeTest, TouchStartingOnTheUINeverReachesTheRagdoll) {
+    Press({0.0f, 0.0f}, true);
+    EXPECT_EQ(Gravity(), 1.0f);
+    Drag({2.0f, 3.0f});
+    Release({2.0f, 3.0f});
+    EXPECT_EQ(PushGiven(), (Vec2{}));
+    EXPECT_EQ(Plays(kJumpClip), 0);
+    EXPECT_FALSE(marker->slash->ActiveSelf());
+    EXPECT_FALSE(swipe->isReduceGravity);
+}
+
+TEST_F(SwipeTest, NothingHappensOnceTheLevelIsOver) {
+    level->isLose = true;
+    Press({0.0f, 0.0f});
+    Release({0.0f, 3.0f});
+    EXPECT_EQ(Gravity(), 1.0f);
+    EXPECT_EQ(PushGiven(), (Vec2{}));
+    EXPECT_EQ(Plays(kJumpClip), 0);
+}
+
+TEST_F(SwipeTest, AReleaseOverTheUIKeepsHalfGravityUntilTheNextGestureEnds) {
+    Press({0.0f, 0.0f});
+    Release({0.0f, 3.0f}, true);
+    EXPECT_EQ(Gravity(), 0.5f);
+    EXPECT_TRUE(swipe->isReduceGravity);
+
+    // The next level's ragdoll: its press does not halve gravity again, its release restores 1.
+    TestRagdoll next = BuildRagdoll({.position = {5.0f, 0.0f}, .hasJoints = false});
+    UseInLevel(next);
+    Tick();
+    Press({0.0f, 0.0f});
+    EXPECT_EQ(next.body->rb->GravityScale(), 1.0f);
+    Release({0.0f, 3.0f});
+    EXPECT_EQ(next.body->rb->GravityScale(), 1.0f);
+    EXPECT_FALSE(swipe->isReduceGravity);
+}
+
+}  // namespace
+}  // namespace ragdolltest
