@@ -1,0 +1,159 @@
+#include "engine/video/detail/VideoDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <mutex>
+
+namespace engine::detail {
+namespace {
+
+std::string ErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+void QuietFfmpegOnce() {
+    // Our own log line names the file and the reason; FFmpeg's console chatter adds nothing.
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+}
+
+}  // namespace
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file,
+                                                 std::string& error) {
+    QuietFfmpegOnce();
+    std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
+    if (!decoder->Init(file, error)) return nullptr;
+    return decoder;
+}
+
+VideoDecoder::~VideoDecoder() {
+    sws_freeContext(scaler);
+    av_packet_free(&packet);
+    av_frame_free(&ahead);
+    avcodec_free_context(&codec);
+    avformat_close_input(&format);
+}
+
+bool VideoDecoder::Init(const std::filesystem::path& file, std::string& error) {
+    path = file;
+    if (int r = avformat_open_input(&format, file.c_str(), nullptr, nullptr); r < 0) {
+        error = "not a readable media file (" + ErrorText(r) + ")";
+        return false;
+    }
+    if (int r = avformat_find_stream_info(format, nullptr); r < 0) {
+        error = "no stream information (" + ErrorText(r) + ")";
+        return false;
+    }
+    const AVCodec* decoderCodec = nullptr;
+    streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoderCodec, 0);
+    if (streamIndex < 0 || !decoderCodec) {
+        error = "no video stream";
+        return false;
+    }
+    AVStream* stream = format->streams[streamIndex];
+    codec = avcodec_alloc_context3(decoderCodec);
+    if (!codec || avcodec_parameters_to_context(codec, stream->codecpar) < 0 ||
+        avcodec_open2(codec, decoderCodec, nullptr) < 0) {
+        error = std::string("cannot decode ") + decoderCodec->name;
+        return false;
+    }
+    width = codec->width;
+    height = codec->height;
+    if (width <= 0 || height <= 0) {
+        error = "no picture size";
+        return false;
+    }
+    timeBase = av_q2d(stream->time_base);
+    AVRational rate = av_guess_frame_rate(format, stream, nullptr);
+    frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
+    if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
+        duration = static_cast<double>(stream->duration) * timeBase;
+    else if (format->duration > 0)
+        duration = static_cast<double>(format->duration) / AV_TIME_BASE;
+    ahead = av_frame_alloc();
+    packet = av_packet_alloc();
+    startPts = AV_NOPTS_VALUE;
+    if (!DecodeAhead()) {
+        error = "no frame could be decoded";
+        return false;
+    }
+    return true;
+}
+
+bool VideoDecoder::DecodeAhead() {
+    double previousTime = aheadTime;
+    hasAhead = false;
+    for (;;) {
+        int r = avcodec_receive_frame(codec, ahead);
+        if (r == 0) break;
+        if (r != AVERROR(EAGAIN)) return false;  // end of stream, or the decoder gave up
+        if (isInputDone) return false;
+        if (av_read_frame(format, packet) < 0) {
+            avcodec_send_packet(codec, nullptr);
+            isInputDone = true;
+            continue;
+        }
+        if (packet->stream_index == streamIndex && avcodec_send_packet(codec, packet) < 0)
+            ++damagedPackets;
+        av_packet_unref(packet);
+    }
+    int64_t stamp = ahead->best_effort_timestamp;
+    if (startPts == AV_NOPTS_VALUE) startPts = stamp == AV_NOPTS_VALUE ? 0 : stamp;
+    ++aheadIndex;
+    if (stamp != AV_NOPTS_VALUE)
+        aheadTime = static_cast<double>(stamp - startPts) * timeBase;
+    else
+        aheadTime = aheadIndex == 0 ? 0.0 : previousTime + 1.0 / frameRate;
+    // A file that states no length, or too short a one, ends after its last frame.
+    duration = std::max(duration, aheadTime + 1.0 / frameRate);
+    hasAhead = true;
+    return true;
+}
+
+void VideoDecoder::TakeAhead(uint8_t* rgba) {
+    if (!hasAhead) return;
+    scaler = sws_getCachedContext(scaler, ahead->width, ahead->height,
+                                  static_cast<AVPixelFormat>(ahead->format), width, height,
+                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (scaler) {
+        uint8_t* planes[4] = {rgba, nullptr, nullptr, nullptr};
+        int strides[4] = {width * 4, 0, 0, 0};
+        sws_scale(scaler, ahead->data, ahead->linesize, 0, ahead->height, planes, strides);
+    }
+    DecodeAhead();
+}
+
+bool VideoDecoder::Rewind() {
+    AVStream* stream = format->streams[streamIndex];
+    int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+    aheadIndex = -1;
+    aheadTime = 0.0;
+    isInputDone = false;
+    if (av_seek_frame(format, streamIndex, start, AVSEEK_FLAG_BACKWARD) >= 0) {
+        avcodec_flush_buffers(codec);
+        if (DecodeAhead()) return true;
+    }
+    // Streams that cannot seek are read again from the start.
+    double knownDuration = duration;
+    sws_freeContext(scaler);
+    scaler = nullptr;
+    av_packet_free(&packet);
+    av_frame_free(&ahead);
+    avcodec_free_context(&codec);
+    avformat_close_input(&format);
+    std::string ignored;
+    if (!Init(path, ignored)) return false;
+    duration = std::max(duration, knownDuration);
+    return true;
+}
+
+}  // namespace engine::detail
