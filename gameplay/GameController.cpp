@@ -15,6 +15,7 @@
 #include "engine/scenerender/Camera.h"
 #include "engine/scenerender/ParticleSystem.h"
 #include "engine/scenerender/RenderRegistration.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/CameraZoom.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
@@ -374,12 +375,25 @@ void GameController::DOWin(bool isSkip) {
     if (!currentLevel->isLevelBonus && !currentLevel->isLevelChallenge) NextLevelData();
 }
 
+// Where the win screen's centre point sits, as an offset from the camera's centre in world units.
+static engine::Vec2 WinCenterOffset() {
+    const Win* win = UI() ? UI()->win : nullptr;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!win || !win->centerPoint || !camera) return {};
+    engine::GameObject& marker = win->centerPoint->GetGameObject();
+    auto* rect = marker.GetComponent<engine::RectTransform>();
+    if (!rect) return win->centerPoint->Position().xy() - camera->Position();
+    // The screen is still closed, so its rects may never have been laid out: lay out the chain.
+    std::vector<engine::RectTransform*> chain;
+    for (engine::GameObject* o = &marker; o; o = o->Parent())
+        if (auto* r = o->GetComponent<engine::RectTransform>()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->ApplyLayout();
+    return camera->ScreenToWorld(rect->ScreenCenter()) - camera->Position();
+}
+
 void GameController::ZoomToWin() {
-    engine::Vec2 center;
-    if (UI() && UI()->win && UI()->win->centerPoint) {
-        const engine::Vec3 p = UI()->win->centerPoint->Position();
-        center = engine::Vec2{p.x, p.y};
-    }
+    const engine::Vec2 center = WinCenterOffset();
     engine::Vec2 focus;
     if (currentLevel && currentLevel->focusWin) {
         const engine::Vec3 p = currentLevel->focusWin->Position();

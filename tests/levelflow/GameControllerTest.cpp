@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scenerender/Camera.h"
 #include "engine/scenerender/LineRenderer.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Hint.h"
@@ -179,7 +180,16 @@ TEST_F(GameControllerTest, WinOpensTheWinScreenAfterTheZoom) {
     ReachGoal();  // a second signal after the end is ignored
     Run(1.4f);
     EXPECT_EQ(UI().CurrentScreenName(), "GamePlay");
-    Run(2.0f);  // 1.5 s of win sequence, 0.5 s zoom, 1 s wait
+    Run(0.7f);  // 1.5 s of win sequence, then the 0.5 s zoom
+    // The level's focus (2, 3) lands where the win screen's centre point shows: 150 canvas units
+    // above the middle, 1.25 world units at 540x960 with an orthographic size of 8.
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->OrthographicSize(), 8.0f * 0.6f, 1e-3);
+    EXPECT_NEAR(camera->Position().x, 2.0f, 1e-3);
+    EXPECT_NEAR(camera->Position().y, 3.0f - 1.25f, 1e-3);
+    EXPECT_EQ(UI().CurrentScreenName(), "GamePlay");
+    Run(1.1f);  // and 1 s wait
     EXPECT_EQ(UI().CurrentScreenName(), "Win");
 }
 

@@ -4,11 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
 #include "services/Bridge.h"
 #include "tests/levelflow/LevelFlowScene.h"
-#include "engine/ui/Text.h"
 #include "ui/GamePlay.h"
 #include "ui/UIController.h"
 
@@ -21,7 +21,8 @@ protected:
     }
     int ActiveTraps() const {
         int count = 0;
-        for (engine::GameObject* trap : CurrentLevel().traps) count += trap->ActiveSelf() ? 1 : 0;
+        for (engine::GameObject* trap : CurrentLevel().traps)
+            count += trap->ActiveSelf() ? 1 : 0;
         return count;
     }
 };

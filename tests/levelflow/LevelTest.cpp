@@ -1,13 +1,19 @@
 // The level object: booster buttons per level, booster effects and their restoring after a
 // reload, the end sequences and what each level pays.
 
+#include "audio/SoundController.h"
 #include "core/LocalStorage.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scenerender/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tween/TweenManager.h"
 #include "gameplay/GameController.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
+#include "gameplay/LevelSound.h"
 #include "gameplay/Pose.h"
 #include "tests/levelflow/LevelFlowScene.h"
 #include "ui/GamePlay.h"
@@ -204,4 +210,54 @@ TEST_F(LevelTest, QuittingMidLevelClearsItsBoosterFlags) {
     PlayLevel(6);
     Run(0.3f);
     EXPECT_EQ(ActiveTraps(), 3);
+}
+
+TEST_F(LevelTest, LevelSoundPlaysOnlyWithSoundOnAndAClip) {
+    UseLevel(6, "Plain");
+    StartOnMainMenu();
+    PlayLevel(6);
+    LevelSound& sound = *CurrentLevel().levelSound;
+    auto isPlaying = [this](const std::string& clip) {
+        for (const auto& voice : audio->Playing())
+            if (voice.clip == clip) return true;
+        return false;
+    };
+    sound.PlayLoseSound();  // no clip authored: nothing
+    sound.winSound = engine::AssetPath{"Sounds/win"};
+    SoundController::instance->SetSoundEnable(false);
+    sound.PlayWinSound();
+    Frame();
+    EXPECT_FALSE(isPlaying("Sounds/win"));
+    SoundController::instance->SetSoundEnable(true);
+    sound.PlayWinSound();
+    Frame();
+    EXPECT_TRUE(isPlaying("Sounds/win"));
+}
+
+TEST(PoseFade, FadesAsOneAndSwitchesEffectsOnlyAfterASkeleton) {
+    engine::Scene scene;
+    engine::TweenManager::Of(scene);
+    engine::GameObject* object = scene.CreateObject("Pose");
+    auto* picture = scene.CreateObject("Picture", object)->AddComponent<engine::SpriteRenderer>();
+    engine::GameObject* effect = scene.CreateObject("Effect", object);
+    auto* pose = object->AddComponent<Pose>();
+    pose->effect = {effect};
+    scene.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(picture->GetAlpha(), 0.0f);
+    EXPECT_FALSE(effect->ActiveSelf());
+
+    pose->FadeIn();
+    for (int i = 0; i < 20; ++i)
+        scene.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(picture->GetAlpha(), 1.0f);
+    EXPECT_FALSE(effect->ActiveSelf());  // no skeleton, so no effects
+
+    effect->SetActive(true);
+    pose->FadeOut();
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_EQ(object->GetTransform().LocalScale().x, 0.0f);  // gone at once
+    EXPECT_FLOAT_EQ(picture->GetAlpha(), 1.0f);              // while the fade runs unseen
+    for (int i = 0; i < 20; ++i)
+        scene.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(picture->GetAlpha(), 0.0f);
 }
