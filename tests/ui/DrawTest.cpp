@@ -1,7 +1,10 @@
 // What the UI puts in the frame's draw list, and the pictures and fonts it loads.
 
+#include <cstdlib>
+
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -148,6 +151,64 @@ TEST_F(UISprites, AMissingSpriteIsLoggedOnceAndDrawsAPlainRect) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Canvas/icon"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "UI/Nowhere"));
     EXPECT_EQ(Data().shapes.size(), 2u);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The draw list through the real renderer on a small offscreen frame: the UI's screen items
+// land where the layout says, the right way up.
+class UIPixels : public UISprites {
+protected:
+    UIPixels() {
+        testsupport::WriteFile(dir / "UI" / "TopRed.svg",
+                               "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+                               "<rect width='40' height='20' fill='#ff0000'/>"
+                               "<rect y='20' width='40' height='20' fill='#0000ff'/></svg>");
+        ui->SetScreenSize({100, 100});
+        Idle();
+    }
+    PixelBuffer Render() {
+        device.BeginFrame(kBlack);
+        ui->Draw(device);
+        device.EndFrame();
+        return device.ReadPixels();
+    }
+    RenderDevice device{RenderDeviceDef{.width = 100, .height = 100}};
+};
+
+bool IsNear(Color32 c, Color32 want) {
+    return std::abs(c.r - want.r) <= 8 && std::abs(c.g - want.g) <= 8 &&
+           std::abs(c.b - want.b) <= 8;
+}
+
+TEST_F(UIPixels, ImagesLandWhereTheLayoutPutsThemTheRightWayUp) {
+    MakeImage("bar", nullptr,
+              {.anchorMin = {0, 1},
+               .anchorMax = {0, 1},
+               .pivot = {0, 1},
+               .sizeDelta = {40, 20},
+               .anchoredPosition = {10, -10}},
+              {.color = {0, 1, 0, 1}});
+    MakeImage("picture", nullptr,
+              {.anchorMin = {1, 0},
+               .anchorMax = {1, 0},
+               .pivot = {1, 0},
+               .sizeDelta = {40, 40},
+               .anchoredPosition = {-10, 10}},
+              {.sprite = {"UI/TopRed"}});
+    Idle();
+    PixelBuffer frame = Render();
+    EXPECT_TRUE(IsNear(frame.At(12, 12), {0, 255, 0, 255}));
+    EXPECT_TRUE(IsNear(frame.At(48, 28), {0, 255, 0, 255}));
+    EXPECT_TRUE(IsNear(frame.At(55, 15), {0, 0, 0, 255}));
+    EXPECT_TRUE(IsNear(frame.At(12, 35), {0, 0, 0, 255}));
+    // The picture's red top half is at the top of its rect (x 50..90, y 50..90).
+    EXPECT_TRUE(IsNear(frame.At(70, 55), {255, 0, 0, 255}));
+    EXPECT_TRUE(IsNear(frame.At(70, 85), {0, 0, 255, 255}));
 }
 
 }  // namespace
