@@ -1,7 +1,7 @@
 #include "gameplay/InputUtil.h"
 
-#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 
 bool InputUtil::CheckTouchUI() {
-    return engine::Input::IsPointerOverUI();
+    return engine::UISystem::IsPointerOverUI();
 }

@@ -3,6 +3,6 @@
 
 class InputUtil {
 public:
-    // Whether the pointer is over a UI element this frame (the UI ray cast hit something).
+    // Whether a UI ray cast at the pointer's screen position hits any element now.
     static bool CheckTouchUI();
 };

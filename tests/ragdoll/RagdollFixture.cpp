@@ -90,7 +90,6 @@ RagdollTest::RagdollTest() {
 RagdollTest::~RagdollTest() {
     scene.Quit();
     engine::Input::SetState(nullptr);
-    engine::Input::SetPointerOverUI(false);
 }
 
 void RagdollTest::Tick(int frames) {

@@ -1,15 +1,20 @@
 // The swipe gesture through the real pointer state: strength rules, gravity while held, the
 // markers and the jump voice, and touches the ragdoll must never see.
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "gameplay/BodyPart.h"
 #include "gameplay/EffectAction.h"
 #include "gameplay/GameController.h"
@@ -23,11 +28,26 @@ namespace {
 
 using engine::Vec2;
 
+// A 100 px button centred 70 px from the left and 80 px from the top of the 540 × 960 screen.
+constexpr Vec2 kButtonScreen{70.0f, 80.0f};
+
 class SwipeTest : public RagdollTest {
 protected:
     SwipeTest() {
         world->SetGravity({0.0f, 0.0f});
         camera = AddCamera();
+        scene.AddSystem(std::make_unique<engine::UISystem>(scene, Vec2{540.0f, 960.0f}));
+        engine::GameObject* canvas = scene.CreateObject("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* button = scene.CreateObject("btnHint", canvas);
+        button->AddComponent<engine::RectTransform>(
+            engine::RectTransformDef{.anchorMin = {0, 1},
+                                     .anchorMax = {0, 1},
+                                     .sizeDelta = {100, 100},
+                                     .anchoredPosition = {70, -80}});
+        button->AddComponent<engine::Image>();
+        button->AddComponent<engine::Button>();
         swipe = scene.CreateObject("SwipeController")->AddComponent<SwipeController>();
         engine::GameObject* markerRoot = scene.CreateObject("EffectAction");
         marker = markerRoot->AddComponent<EffectAction>();
@@ -42,19 +62,17 @@ protected:
     }
 
     Vec2 Screen(Vec2 world) const { return camera->WorldToScreen(world); }
-    void Press(Vec2 world, bool overUI = false) {
+    Vec2 Button() const { return camera->ScreenToWorld(kButtonScreen); }
+    void Press(Vec2 world) {
         pointer.Press(Screen(world));
-        engine::Input::SetPointerOverUI(overUI);
         Tick();
     }
-    void Drag(Vec2 world, bool overUI = false) {
+    void Drag(Vec2 world) {
         pointer.Move(Screen(world));
-        engine::Input::SetPointerOverUI(overUI);
         Tick();
     }
-    void Release(Vec2 world, bool overUI = false) {
+    void Release(Vec2 world) {
         pointer.Release(Screen(world));
-        engine::Input::SetPointerOverUI(overUI);
         Tick();
     }
     // The direction Move was given, read back from the body's push (1 N per unit, 1 kg, 0.02 s).
@@ -143,8 +161,8 @@ TEST_F(SwipeTest, PressAndReleaseWithinOneFrameIsATap) {
     EXPECT_EQ(Gravity(), 1.0f);
 }
 
-TEST_F(SwipeTest, TouchStartingOnTheUINeverReachesTheRagdoll) {
-    Press({0.0f, 0.0f}, true);
+TEST_F(SwipeTest, TouchStartingOnAButtonNeverReachesTheRagdoll) {
+    Press(Button());
     EXPECT_EQ(Gravity(), 1.0f);
     Drag({2.0f, 3.0f});
     Release({2.0f, 3.0f});
@@ -163,9 +181,10 @@ TEST_F(SwipeTest, NothingHappensOnceTheLevelIsOver) {
     EXPECT_EQ(Plays(kJumpClip), 0);
 }
 
-TEST_F(SwipeTest, AReleaseOverTheUIKeepsHalfGravityUntilTheNextGestureEnds) {
+TEST_F(SwipeTest, AReleaseOverAButtonKeepsHalfGravityUntilTheNextGestureEnds) {
     Press({0.0f, 0.0f});
-    Release({0.0f, 3.0f}, true);
+    Drag(Button());
+    Release(Button());
     EXPECT_EQ(Gravity(), 0.5f);
     EXPECT_TRUE(swipe->isReduceGravity);
 
