@@ -135,7 +135,19 @@ void Stickman::DisableBalance() {
 }
 
 void Stickman::ActiveFlyItem() {
-    if (itemFlyRoot) itemFlyRoot->GetGameObject().SetActive(true);
+    if (itemFlyRoot) {
+        // The holder stayed where the ragdoll was built; bring it to the hand before its joint
+        // is made, or the joint would yank hand and item together across the gap.
+        auto* holder = itemFlyRoot->GetGameObject().GetComponent<engine::HingeJoint2D>();
+        if (holder && holder->ConnectedBody() && !holder->AutoConfigureConnectedAnchor()) {
+            engine::Vec2 hand =
+                holder->ConnectedBody()->GetTransform().TransformPoint(holder->ConnectedAnchor());
+            engine::Vec2 offset = itemFlyRoot->GetTransform().TransformPoint(holder->Anchor()) -
+                                  itemFlyRoot->GetTransform().Position().xy();
+            itemFlyRoot->GetTransform().SetPosition(hand - offset);
+        }
+        itemFlyRoot->GetGameObject().SetActive(true);
+    }
     hasFlyItem = true;
     if (rightArm) rightArm->SetUseLimits(false);
 }

@@ -78,6 +78,20 @@ INSTANTIATE_TEST_SUITE_P(Ragdoll, RagdollPrefabTest,
                                            PrefabCase{"Ragdoll/StickmanFemale", false}),
                          [](const auto& info) { return std::string(info.param.path).substr(8); });
 
+TEST_F(RagdollTest, FlyItemHolderJoinsTheHandWhereverTheRagdollWent) {
+    engine::GameObject* root =
+        engine::Prefab::Instantiate(engine::Prefab::Load("Ragdoll/Stickman"), scene);
+    auto* man = root->GetComponent<Stickman>();
+    TickSeconds(1.0f);  // a free fall of about five metres
+    man->ActiveFlyItem();
+    Tick(2);
+    auto* holder = man->itemFlyRoot->GetGameObject().GetComponent<engine::HingeJoint2D>();
+    ASSERT_TRUE(holder->IsConnected());
+    Vec2 hand = holder->ConnectedBody()->GetTransform().TransformPoint(holder->ConnectedAnchor());
+    EXPECT_LT(Vec2::Distance(man->itemFlyRoot->Position(), hand), 0.02f);
+    EXPECT_FALSE(man->rightArm->UseLimits());
+}
+
 TEST_F(RagdollTest, EffectPrefabsLoad) {
     engine::LogCapture log;
     for (const char* path : {"Effects/Smoke", "Effects/Jump"}) {
