@@ -75,7 +75,7 @@ Stickman* BodyPart::Owner() {
     return stickman;
 }
 
-void BodyPart::Awake() {
+void BodyPart::Start() {
     if (!rb) engine::LogError("BodyPart '" + GetGameObject().Name() + "': field rb is empty");
 }
 

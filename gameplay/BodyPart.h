@@ -50,7 +50,7 @@ public:
     // The ragdoll this part belongs to: the nearest Stickman on this object or its parents.
     Stickman* Owner();
 
-    void Awake() override;
+    void Start() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnCollisionExit2D(const engine::Collision2D& collision) override;

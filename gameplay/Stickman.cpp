@@ -39,11 +39,8 @@ bool IsLevelWon() {
 
 }  // namespace
 
-void Stickman::Awake() {
-    if (!body) engine::LogError("Stickman '" + GetGameObject().Name() + "': field body is empty");
-}
-
 void Stickman::Start() {
+    if (!body) engine::LogError("Stickman '" + GetGameObject().Name() + "': field body is empty");
     if (isLocked && body) {
         body->SetKinematic();
         StopMove();

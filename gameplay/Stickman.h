@@ -71,7 +71,6 @@ public:
     // Marks a ground smoke as shown and clears the mark 1.5 s later.
     void MarkSmokeShown();
 
-    void Awake() override;
     void Start() override;
     bool WantsUpdates() const override { return false; }
 
