@@ -7,11 +7,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/log/Log.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenerender/Camera.h"
-#include "engine/ui/UIRegistration.h"
 #include "engine/ui/UISystem.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
@@ -93,15 +91,9 @@ void Start(engine::App& app) {
     Bridge::SetDataDir(app.DataDir());
     if (app.Options().level) SetDevelopmentStartLevel(*app.Options().level);
 
-    // The host draws the world and converts script points through the main camera; the UI
-    // system and its pass go on top when the host has not installed them.
+    // The host already draws the world and then the UI, and converts script points through the
+    // main camera, which the game scene brings.
     engine::Scene& scene = app.GetScene();
-    if (!scene.GetSystem<engine::UISystem>()) {
-        auto* ui = scene.AddSystem(std::make_unique<engine::UISystem>(scene));
-        ui->SetScreenSizeSource([&app] { return app.Device().Size(); });
-        app.AddDrawPass([ui](engine::RenderDevice& device) { ui->Draw(device); });
-    }
-
     if (!engine::Prefab::Instantiate(engine::Prefab::Load(kGameScene), scene))
         engine::LogError(std::string("Game: the game scene ") + kGameScene + " could not be built");
 }
@@ -113,7 +105,6 @@ void RegisterAllComponents() {
     if (isDone) return;
     isDone = true;
     engine::RegisterEngineComponents();
-    engine::RegisterUIComponents();
     RegisterSoundComponents();
     RegisterRagdollComponents();
     RegisterTrapComponents();

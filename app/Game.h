@@ -1,7 +1,7 @@
 #pragma once
 // The composition root: registers every component, builds the game scene from "Scenes/Game" and
 // fills the host's hooks (script conditions, the state dump, the stored solution of the loaded
-// level, on-screen positions of UI objects, the draw passes and the world camera).
+// level, on-screen positions of objects). The host draws the world and the UI itself.
 
 #include <optional>
 #include <string>

@@ -172,6 +172,18 @@ TEST_F(GameControllerTest, WinningAdvancesProgressByTheCases) {
     }
 }
 
+TEST_F(GameControllerTest, RagdollEnteringTheGoalWinsThroughItsContacts) {
+    UseLevel(7, "Goal");
+    StartOnMainMenu();
+    LocalStorage::SetCurrentLevelID(7);
+    PlayLevel(7);
+    Run(0.1f);
+    EXPECT_TRUE(CurrentLevel().isWin);
+    EXPECT_EQ(LocalStorage::CurrentLevelID(), 8);
+    Run(3.5f);
+    EXPECT_EQ(UI().CurrentScreenName(), "Win");
+}
+
 TEST_F(GameControllerTest, WinOpensTheWinScreenAfterTheZoom) {
     UseLevel(6, "Plain");
     StartOnMainMenu();
