@@ -47,6 +47,7 @@ void Canvas::Place(Vec2 screen, const CameraView* camera) {
     if (rect) {
         rect->drivingCanvas = this;
         rect->drivenSize = size;
+        rect->laidOutRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     }
 
     Transform& t = GetTransform();

@@ -20,6 +20,7 @@
 #include "engine/math/Affine2.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/detail/UIParts.h"
 
 namespace engine {
 
@@ -86,6 +87,7 @@ private:
     Affine2 worldToScreen{1, 0, 0, -1, 0, 1920.0f};
     uint64_t enableSequence = 0;
     UISystem* system = nullptr;  // while listed
+    detail::UIPartsMarker partsMarker;
 };
 
 }  // namespace engine

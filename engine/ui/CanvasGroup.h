@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/IAlpha.h"
+#include "engine/ui/detail/UIParts.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ public:
 private:
     friend struct detail::UIRegistration;
     CanvasGroupDef def;
+    detail::UIPartsMarker partsMarker;
 };
 
 }  // namespace engine

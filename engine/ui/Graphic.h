@@ -10,6 +10,7 @@
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/IColored.h"
+#include "engine/ui/detail/UIParts.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ public:
     RectTransform* GetRectTransform() const;
 
     bool WantsUpdates() const override { return false; }
+
+private:
+    detail::UIPartsMarker partsMarker;
 };
 
 }  // namespace engine

@@ -165,15 +165,18 @@ void Image::DrawRadial(const UIDrawContext& context, const Sprite& picture, Colo
     float direction = def.isFillClockwise ? -1.0f : 1.0f;
     float sweep = def.fillAmount * 360.0f;
 
+    // The corners inside the sweep, in sweep order (kept sorted as they come).
     std::array<std::pair<float, Vec2>, 4> corners{};
     int cornerCount = 0;
     for (int k = 0; k < 4; ++k) {
         float corner = 45.0f + 90.0f * k;
         float along = std::fmod((corner - start) * direction + 720.0f, 360.0f);
-        if (along > 0.0f && along < sweep) corners[cornerCount++] = {along, boundary(corner)};
+        if (along <= 0.0f || along >= sweep) continue;
+        int at = cornerCount++;
+        for (; at > 0 && corners[at - 1].first > along; --at)
+            corners[at] = corners[at - 1];
+        corners[at] = {along, boundary(corner)};
     }
-    std::sort(corners.begin(), corners.begin() + cornerCount,
-              [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::array<Vec2, 7> points{};
     int n = 0;

@@ -4,6 +4,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 namespace {
@@ -109,9 +112,28 @@ void RectTransform::AdoptTransform() {
 }
 
 void RectTransform::ApplyLayout() {
-    if (IsDrivenByCanvas()) return;
+    if (IsDrivenByCanvas()) {
+        laidOutRect = GetRect();
+        return;
+    }
     AdoptTransform();
-    Vec2 reference = AnchorReference();
+    Write(AnchorReference(), Size());
+}
+
+void RectTransform::LayOut(const Rect& parent) {
+    if (IsDrivenByCanvas()) {
+        laidOutRect = GetRect();
+        return;
+    }
+    AdoptTransform();
+    Vec2 parentSize{parent.width, parent.height};
+    Vec2 lo = parent.Min() + Mul(def.anchorMin, parentSize);
+    Vec2 hi = parent.Min() + Mul(def.anchorMax, parentSize);
+    Write(lo + Mul(hi - lo, def.pivot),
+          Mul(def.anchorMax - def.anchorMin, parentSize) + def.sizeDelta);
+}
+
+void RectTransform::Write(Vec2 reference, Vec2 size) {
     Vec2 target = reference + def.anchoredPosition;
     Transform& t = GetTransform();
     Vec3 local = t.LocalPosition();
@@ -119,6 +141,16 @@ void RectTransform::ApplyLayout() {
     writtenPosition = target;
     writtenReference = reference;
     hasWritten = true;
+    laidOutRect = {-def.pivot.x * size.x, -def.pivot.y * size.y, size.x, size.y};
+}
+
+const detail::UIParts& RectTransform::Parts() const {
+    if (parts.epoch != detail::UIPartsEpoch()) {
+        const GameObject& o = GetGameObject();
+        parts = {o.GetComponent<Graphic>(), o.GetComponent<CanvasGroup>(),
+                 o.GetComponent<RectMask2D>(), o.GetComponent<Canvas>(), detail::UIPartsEpoch()};
+    }
+    return parts;
 }
 
 Affine2 RectTransform::LocalToScreen() const {

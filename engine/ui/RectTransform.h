@@ -15,6 +15,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/detail/UIParts.h"
 
 namespace engine {
 
@@ -78,6 +79,13 @@ public:
     // position set on the Transform since the last layout. The UI system calls it each frame,
     // parents first; the setters call it for this object.
     void ApplyLayout();
+    // The UI system's frame layout, parents first: the same with the parent's rect as laid out
+    // this frame, so nothing up the tree is looked up again.
+    void LayOut(const Rect& parentRect);
+    // The rect as of the last layout.
+    const Rect& LaidOutRect() const { return laidOutRect; }
+    // The UI components on this object, for the UI system's walk.
+    const detail::UIParts& Parts() const;
 
     void Awake() override { ApplyLayout(); }
     bool WantsUpdates() const override { return false; }
@@ -89,6 +97,7 @@ private:
     bool IsDrivenByCanvas() const;
     Vec2 AnchorReference() const;
     void AdoptTransform();
+    void Write(Vec2 reference, Vec2 size);
 
     RectTransformDef def;
     Canvas* drivingCanvas = nullptr;  // a root canvas on this object sets the size
@@ -96,6 +105,9 @@ private:
     Vec2 writtenPosition;
     Vec2 writtenReference;
     bool hasWritten = false;
+    Rect laidOutRect;
+    mutable detail::UIParts parts;
+    detail::UIPartsMarker partsMarker;
 };
 
 }  // namespace engine

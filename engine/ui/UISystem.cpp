@@ -24,6 +24,7 @@ namespace {
 
 // What a subtree inherits from the objects above it.
 struct NodeState {
+    const Affine2* worldToScreen = nullptr;  // of the root canvas
     float alpha = 1.0f;
     bool isBlocking = true;
     int order = 0;
@@ -38,17 +39,34 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::FromMinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
 }
 
-// Visits every enabled graphic below `node` in hierarchy order (drawing order), with what it
-// inherits. With a list, masks add their clip rectangles to it.
+Rect ScreenBounds(const Affine2& toScreen, const Rect& r) {
+    const Vec2 corners[4] = {toScreen.Apply(r.Min()), toScreen.Apply({r.x, r.Max().y}),
+                             toScreen.Apply(r.Max()), toScreen.Apply({r.Max().x, r.y})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (Vec2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return Rect::FromMinMax(lo, hi);
+}
+
+// Visits every enabled graphic below `node` in hierarchy order (drawing order) with its
+// laid-out rect, its local-to-screen transform and what it inherits. With a list, masks add
+// their clip rectangles to it. Run right after a layout.
 template <typename Visit>
 void Walk(GameObject& node, NodeState state, DrawList* list, const Visit& visit, bool isRoot) {
     if (!node.ActiveInHierarchy()) return;
-    if (!isRoot) {
-        auto* canvas = node.GetComponent<Canvas>();
-        if (canvas && canvas->IsEnabled() && canvas->IsSortingOverridden())
-            state.order = canvas->SortingOrder();
+    RectTransform* rect = node.GetComponent<RectTransform>();
+    detail::UIParts parts;
+    if (rect) {
+        parts = rect->Parts();
+    } else {
+        parts.group = node.GetComponent<CanvasGroup>();
+        parts.canvas = node.GetComponent<Canvas>();
     }
-    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+    if (!isRoot && parts.canvas && parts.canvas->IsEnabled() && parts.canvas->IsSortingOverridden())
+        state.order = parts.canvas->SortingOrder();
+    if (CanvasGroup* group = parts.group; group && group->IsEnabled()) {
         if (group->IsIgnoringParentGroups()) {
             state.alpha = group->GetAlpha();
             state.isBlocking = group->IsBlockingRaycasts();
@@ -57,28 +75,34 @@ void Walk(GameObject& node, NodeState state, DrawList* list, const Visit& visit,
             state.isBlocking = state.isBlocking && group->IsBlockingRaycasts();
         }
     }
-    if (auto* rect = node.GetComponent<RectTransform>()) {
-        if (auto* mask = node.GetComponent<RectMask2D>(); mask && mask->IsEnabled()) {
-            Rect area = rect->ScreenRect();
+    if (rect && (parts.mask || parts.graphic)) {
+        Affine2 toScreen = *state.worldToScreen * node.GetTransform().LocalToWorld();
+        if (parts.mask && parts.mask->IsEnabled()) {
+            Rect area = ScreenBounds(toScreen, rect->LaidOutRect());
             state.clip = state.hasClip ? Intersect(state.clip, area) : area;
             state.hasClip = true;
             if (list) state.clipIndex = list->AddClipRect(state.clip);
         }
-        if (auto* graphic = node.GetComponent<Graphic>(); graphic && graphic->IsEnabled())
-            visit(*graphic, *rect, state);
+        if (parts.graphic && parts.graphic->IsEnabled())
+            visit(*parts.graphic, rect->LaidOutRect(), toScreen, state);
     }
     const auto& children = node.Children();
     for (size_t i = 0; i < children.size(); ++i)
         Walk(*children[i], state, list, visit, false);
 }
 
-void LayoutBelow(GameObject& node) {
+// Parents first; under an object without a RectTransform the anchors meet at its origin.
+void LayoutBelow(GameObject& node, const Rect& parentRect) {
     const auto& children = node.Children();
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject& child = *children[i];
         if (!child.ActiveInHierarchy()) continue;
-        if (auto* rect = child.GetComponent<RectTransform>()) rect->ApplyLayout();
-        LayoutBelow(child);
+        if (auto* rect = child.GetComponent<RectTransform>()) {
+            rect->LayOut(parentRect);
+            LayoutBelow(child, rect->LaidOutRect());
+        } else {
+            LayoutBelow(child, Rect{});
+        }
     }
 }
 
@@ -174,9 +198,10 @@ void UISystem::Layout() {
     if (worldCamera) camera = worldCamera();
     for (Canvas* canvas : RootCanvases()) {
         GameObject& root = canvas->GetGameObject();
-        if (!root.GetComponent<RectTransform>()) root.AddComponent<RectTransform>();
+        auto* rect = root.GetComponent<RectTransform>();
+        if (!rect) rect = root.AddComponent<RectTransform>();
         canvas->Place(screen, camera ? &*camera : nullptr);
-        LayoutBelow(root);
+        LayoutBelow(root, rect->LaidOutRect());
     }
 }
 
@@ -188,12 +213,12 @@ Graphic* UISystem::Raycast(Vec2 screen) {
 Graphic* UISystem::RaycastNow(Vec2 screen) {
     Graphic* best = nullptr;
     int bestOrder = INT_MIN;
-    auto visit = [&](Graphic& graphic, RectTransform& rect, const NodeState& state) {
+    auto visit = [&](Graphic& graphic, const Rect& rect, const Affine2& toScreen,
+                     const NodeState& state) {
         if (!state.isBlocking || !graphic.IsRaycastTarget()) return;
         if (state.hasClip && !state.clip.Contains(screen)) return;
-        Affine2 toScreen = rect.LocalToScreen();
         if (std::fabs(toScreen.Determinant()) < 1e-12f) return;
-        if (!graphic.HitTest(toScreen.Inverse().Apply(screen), rect.GetRect())) return;
+        if (!graphic.HitTest(toScreen.Inverse().Apply(screen), rect)) return;
         // Visited in drawing order: a later hit of the same order is on top.
         if (state.order >= bestOrder) {
             best = &graphic;
@@ -201,25 +226,29 @@ Graphic* UISystem::RaycastNow(Vec2 screen) {
         }
     };
     for (Canvas* canvas : RootCanvases())
-        Walk(canvas->GetGameObject(), NodeState{.order = canvas->SortingOrder()}, nullptr, visit,
-             true);
+        Walk(canvas->GetGameObject(),
+             NodeState{.worldToScreen = &canvas->WorldToScreen(), .order = canvas->SortingOrder()},
+             nullptr, visit, true);
     return best;
 }
 
 void UISystem::BuildDrawList() {
+    Layout();
     drawList.Clear();
-    auto visit = [&](Graphic& graphic, RectTransform& rect, const NodeState& state) {
+    auto visit = [&](Graphic& graphic, const Rect& rect, const Affine2& toScreen,
+                     const NodeState& state) {
         if (state.alpha <= 0.0f) return;
         graphic.Draw(UIDrawContext{.list = &drawList,
-                                   .localToScreen = rect.LocalToScreen(),
-                                   .rect = rect.GetRect(),
+                                   .localToScreen = toScreen,
+                                   .rect = rect,
                                    .alpha = state.alpha,
                                    .sort = {0, state.order},
                                    .clip = state.hasClip ? state.clipIndex : kNoClip});
     };
     for (Canvas* canvas : RootCanvases())
-        Walk(canvas->GetGameObject(), NodeState{.order = canvas->SortingOrder()}, &drawList, visit,
-             true);
+        Walk(canvas->GetGameObject(),
+             NodeState{.worldToScreen = &canvas->WorldToScreen(), .order = canvas->SortingOrder()},
+             &drawList, visit, true);
 }
 
 void UISystem::Draw(RenderDevice& device) const {
@@ -332,7 +361,6 @@ void UISystem::Update(float, float) {
 }
 
 void UISystem::LateUpdate() {
-    Layout();
     BuildDrawList();
     isPointerProcessed = false;
 }

@@ -83,7 +83,7 @@ public:
     // This frame's UI items in screen space (filled in LateUpdate): draw them over the world.
     const DrawList& Draws() const { return drawList; }
     void Draw(RenderDevice& device) const;
-    // Refills the draw list now (tools, tests).
+    // Lays out and refills the draw list now (tools, tests).
     void BuildDrawList();
 
     void Update(float dt, float unscaledDt) override;
