@@ -10,11 +10,13 @@
 #include "engine/scenerender/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TweenManager.h"
+#include "gameplay/BodyPart.h"
 #include "gameplay/GameController.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelSound.h"
 #include "gameplay/Pose.h"
+#include "gameplay/Stickman.h"
 #include "tests/levelflow/LevelFlowScene.h"
 #include "ui/GamePlay.h"
 #include "ui/UIController.h"
@@ -132,7 +134,12 @@ TEST_F(LevelTest, WinWithoutAWinPoseHidesTheRagdollAndCompletesASecondLater) {
     level.isWin = true;
     level.Win([&isDone] { isDone = true; }, false);
     EXPECT_FALSE(Level::IsUsedHint());  // cleared at once
-    Run(1.45f);
+    engine::GameObject& body = level.stickman->body->GetGameObject();
+    Run(0.45f);
+    EXPECT_TRUE(body.ActiveSelf());
+    Run(0.35f);  // hidden at 0.5 s: a 0.2 s fade, then switched off
+    EXPECT_FALSE(body.ActiveSelf());
+    Run(0.65f);
     EXPECT_FALSE(isDone);
     for (engine::BoxCollider2D* box : level.listBoxCollider)
         EXPECT_TRUE(box->IsEnabled());
