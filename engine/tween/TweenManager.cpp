@@ -97,48 +97,39 @@ Tween TweenManager::MoveLocal(Transform& transform, Vec3 end, float duration) {
     return OnTransform(tween, transform);
 }
 
-Tween TweenManager::MoveX(Transform& transform, float x, float duration) {
+// One axis of the world or local position; the other two components stay where they are.
+Tween TweenManager::MoveAxis(Transform& transform, int axis, bool isLocal, float value,
+                             float duration) {
     Transform* t = &transform;
-    Tween tween = To([t] { return t->Position().x; },
-                     [t](float v) {
-                         Vec3 p = t->Position();
-                         t->SetPosition(Vec3{v, p.y, p.z});
+    auto read = [t, isLocal] { return isLocal ? t->LocalPosition() : t->Position(); };
+    Tween tween = To([read, axis] { return axis == 0 ? read().x : read().y; },
+                     [t, read, axis, isLocal](float v) {
+                         Vec3 p = read();
+                         (axis == 0 ? p.x : p.y) = v;
+                         if (isLocal) {
+                             t->SetLocalPosition(p);
+                         } else {
+                             t->SetPosition(p);
+                         }
                      },
-                     x, duration);
+                     value, duration);
     return OnTransform(tween, transform);
+}
+
+Tween TweenManager::MoveX(Transform& transform, float x, float duration) {
+    return MoveAxis(transform, 0, false, x, duration);
 }
 
 Tween TweenManager::MoveY(Transform& transform, float y, float duration) {
-    Transform* t = &transform;
-    Tween tween = To([t] { return t->Position().y; },
-                     [t](float v) {
-                         Vec3 p = t->Position();
-                         t->SetPosition(Vec3{p.x, v, p.z});
-                     },
-                     y, duration);
-    return OnTransform(tween, transform);
+    return MoveAxis(transform, 1, false, y, duration);
 }
 
 Tween TweenManager::MoveLocalX(Transform& transform, float x, float duration) {
-    Transform* t = &transform;
-    Tween tween = To([t] { return t->LocalPosition().x; },
-                     [t](float v) {
-                         Vec3 p = t->LocalPosition();
-                         t->SetLocalPosition(Vec3{v, p.y, p.z});
-                     },
-                     x, duration);
-    return OnTransform(tween, transform);
+    return MoveAxis(transform, 0, true, x, duration);
 }
 
 Tween TweenManager::MoveLocalY(Transform& transform, float y, float duration) {
-    Transform* t = &transform;
-    Tween tween = To([t] { return t->LocalPosition().y; },
-                     [t](float v) {
-                         Vec3 p = t->LocalPosition();
-                         t->SetLocalPosition(Vec3{p.x, v, p.z});
-                     },
-                     y, duration);
-    return OnTransform(tween, transform);
+    return MoveAxis(transform, 1, true, y, duration);
 }
 
 Tween TweenManager::Rotate(Transform& transform, float degrees, float duration) {

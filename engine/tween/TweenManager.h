@@ -97,6 +97,8 @@ public:
 
 private:
     Tween Add(std::shared_ptr<detail::TweenCore> core);
+    // axis 0 = x, 1 = y.
+    Tween MoveAxis(Transform& transform, int axis, bool isLocal, float value, float duration);
     void Compact();
 
     const Clock& clock;
