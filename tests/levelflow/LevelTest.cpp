@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scenerender/SkeletonAnimation.h"
 #include "engine/scenerender/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TweenManager.h"
@@ -267,4 +268,28 @@ TEST(PoseFade, FadesAsOneAndSwitchesEffectsOnlyAfterASkeleton) {
     for (int i = 0; i < 20; ++i)
         scene.Tick(1.0f / 60);
     EXPECT_FLOAT_EQ(picture->GetAlpha(), 0.0f);
+}
+
+TEST(PoseFade, SkeletonFadeInSwitchesTheEffectsOn) {
+    engine::Scene scene;
+    engine::TweenManager::Of(scene);
+    engine::GameObject* object = scene.CreateObject("Pose");
+    auto* head = scene.CreateObject("Head", object)
+                     ->AddComponent<engine::SkeletonAnimation>(engine::SkeletonAnimationDef{
+                         .skeletonDataAsset = {"Skeletons/test_head"}});
+    engine::GameObject* effect = scene.CreateObject("Effect", object);
+    effect->SetActive(false);
+    auto* pose = object->AddComponent<Pose>();
+    pose->effect = {effect};
+    scene.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(head->GetAlpha(), 0.0f);
+
+    pose->FadeIn();
+    for (int i = 0; i < 10; ++i)
+        scene.Tick(1.0f / 60);
+    EXPECT_FALSE(effect->ActiveSelf());
+    for (int i = 0; i < 10; ++i)
+        scene.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(head->GetAlpha(), 1.0f);
+    EXPECT_TRUE(effect->ActiveSelf());
 }
