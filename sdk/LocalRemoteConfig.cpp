@@ -1,0 +1,129 @@
+#include "sdk/LocalRemoteConfig.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/log/Log.h"
+#include "engine/net/Url.h"
+#include "sdk/detail/Format.h"
+
+namespace sdk {
+namespace {
+
+// The answer's values as texts; nothing when it is not a JSON object.
+std::optional<IRemoteConfig::Values> ParseValues(const std::string& body, const std::string& source,
+                                                 std::string& problem) {
+    nlohmann::json root = nlohmann::json::parse(body, nullptr, false);
+    if (root.is_discarded()) {
+        problem = "the answer is not JSON";
+        return std::nullopt;
+    }
+    if (root.is_object() && root.contains("entries") && root["entries"].is_object())
+        root = root["entries"];
+    if (!root.is_object()) {
+        problem = "the answer is not a JSON object";
+        return std::nullopt;
+    }
+    IRemoteConfig::Values values;
+    for (const auto& [key, value] : root.items()) {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (value.is_boolean())
+            values[key] = value.get<bool>() ? "true" : "false";
+        else if (value.is_number())
+            values[key] = value.dump();
+        else
+            engine::LogWarning("Remote config " + source + ": value of " + key +
+                               " is not a text, number or boolean; skipped");
+    }
+    return values;
+}
+
+}  // namespace
+
+LocalRemoteConfig::LocalRemoteConfig(RemoteConfigSettings s, engine::HttpClient& client)
+    : settings(std::move(s)), http(client) {}
+
+LocalRemoteConfig::~LocalRemoteConfig() {
+    if (requestId != 0) http.Cancel(requestId);
+}
+
+void LocalRemoteConfig::SetDefaults(Values defaults, std::function<void()> onDone) {
+    values.defaults = std::move(defaults);
+    schedule.Next([onDone] {
+        if (onDone) onDone();
+    });
+}
+
+void LocalRemoteConfig::Fetch(double cacheExpirationSeconds,
+                              std::function<void(const TaskResult&)> onDone) {
+    waiting.push_back(std::move(onDone));
+    if (requestId != 0) return;
+    bool isCacheFresh = lastFetchAt >= 0.0 && cacheExpirationSeconds > 0.0 &&
+                        schedule.Now() - lastFetchAt < cacheExpirationSeconds;
+    if (isCacheFresh) {
+        schedule.Next([this] { Complete(TaskResult::Completed()); });
+        return;
+    }
+    info.lastFetchStatus = FetchInfo::Status::Pending;
+    if (settings.url.empty()) {
+        schedule.Next([this] { Fail("no address is set"); });
+        return;
+    }
+    engine::HttpRequest request{.url = settings.url,
+                                .timeoutSeconds = settings.timeoutSeconds,
+                                .maxBytes = settings.maxBytes};
+    requestId = http.Get(request, [this](const engine::HttpResult& r) { OnResponse(r); });
+    schedule.After(settings.timeoutSeconds, [this, id = requestId] {
+        if (requestId != id) return;
+        http.Cancel(id);
+        requestId = 0;
+        Fail("no answer within " + detail::Number(settings.timeoutSeconds) + " s");
+    });
+}
+
+void LocalRemoteConfig::OnResponse(const engine::HttpResult& result) {
+    requestId = 0;
+    if (result.error == engine::HttpError::Timeout)
+        return Fail("no answer within " + detail::Number(settings.timeoutSeconds) + " s");
+    if (!result.IsOk()) return Fail(result.message);
+    std::string problem;
+    std::optional<Values> fetched =
+        ParseValues(result.body, engine::UrlForLog(settings.url), problem);
+    if (!fetched) return Fail(problem);
+    Succeed(std::move(*fetched));
+}
+
+void LocalRemoteConfig::Succeed(Values fetched) {
+    engine::LogInfo("Remote config: fetched " + std::to_string(fetched.size()) + " values from " +
+                    engine::UrlForLog(settings.url));
+    values.Fetched(std::move(fetched));
+    lastFetchAt = schedule.Now();
+    info.lastFetchStatus = FetchInfo::Status::Success;
+    info.fetchTime = std::chrono::system_clock::now();
+    Complete(TaskResult::Completed());
+}
+
+void LocalRemoteConfig::Fail(const std::string& reason) {
+    std::string from =
+        settings.url.empty() ? std::string("nowhere") : engine::UrlForLog(settings.url);
+    engine::LogError("Remote config fetch from " + from + " failed: " + reason +
+                     "; the values stay as they were");
+    info.lastFetchStatus = FetchInfo::Status::Failure;
+    info.lastFetchFailureReason = FetchInfo::FailureReason::Error;
+    Complete(TaskResult::Faulted(reason));
+}
+
+void LocalRemoteConfig::Complete(const TaskResult& result) {
+    for (auto& done : std::exchange(waiting, {}))
+        if (done) done(result);
+}
+
+void LocalRemoteConfig::Activate(std::function<void(bool isChanged)> onDone) {
+    schedule.Next([this, onDone] {
+        bool isChanged = values.Activate();
+        if (onDone) onDone(isChanged);
+    });
+}
+
+}  // namespace sdk
