@@ -28,6 +28,11 @@ bool OpenURL(std::string_view url) {
         return false;
     }
     if (const UrlOpener& opener = Opener()) return opener(url);
+    // Headless runs (tests, tools, CI) have no window and must not start a browser.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        LogInfo("OpenURL without a window; not opened: " + UrlForLog(url));
+        return false;
+    }
     if (SDL_OpenURL(std::string(url).c_str()) != 0) {
         LogError("OpenURL could not open " + UrlForLog(url) + ": " + SDL_GetError());
         return false;

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Opens http/https addresses through SDL_OpenURL; anything else is refused and logged. Returns
-// whether the address was handed to the system.
+// Opens http/https addresses through SDL_OpenURL; anything else is refused and logged. Without a
+// window (SDL video not started: headless runs) nothing is opened, only logged. Returns whether
+// the address was handed to the system.
 bool OpenURL(std::string_view url);
 
 // Replaces the system browser (tests and headless runs record instead of opening); an empty

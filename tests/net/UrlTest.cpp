@@ -70,4 +70,10 @@ TEST_F(OpenUrlTest, OtherAddressesAreRefusedAndLogged) {
     EXPECT_TRUE(opened.empty());
 }
 
+TEST(OpenUrlHeadlessTest, WithoutAWindowNothingIsOpened) {
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::OpenURL("https://example.com/store?id=1"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "not opened: https://example.com/store"));
+}
+
 }  // namespace
