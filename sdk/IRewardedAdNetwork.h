@@ -3,7 +3,8 @@
 // loaded on request, shows it full screen and says whether the reward was earned.
 //
 //   Initialize(key, done)  done(true) once the SDK is ready, or done(false, error)
-//   LoadRewardedAd(unit)   one load at a time; the result comes as onLoaded / onLoadFailed
+//   LoadRewardedAd(unit)   one load at a time; the result comes as onLoaded / onLoadFailed. A
+//                          load while an ad is loaded refreshes it
 //   ShowRewardedAd(...)    consumes the loaded ad; `done` runs once with how it ended, after
 //                          the events of the show. Load the next ad yourself.
 

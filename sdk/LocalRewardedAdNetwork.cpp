@@ -48,14 +48,19 @@ void LocalRewardedAdNetwork::LoadRewardedAd(std::string_view adUnitId) {
         schedule.Next([this] { Emit(events.onLoadFailed, std::string("not initialised")); });
         return;
     }
-    // One ad at a time, as the SDKs keep it: a request while loading or loaded changes nothing.
-    if (loadState != LoadState::Empty) return;
-    loadState = LoadState::Loading;
+    // One load at a time. A load while an ad is loaded refreshes it (an old ad may have lost its
+    // value): the loaded one stays ready until a new one replaces it.
+    if (loadState == LoadState::Loading || isRefreshing) return;
+    if (loadState == LoadState::Loaded)
+        isRefreshing = true;
+    else
+        loadState = LoadState::Loading;
     std::string unit(adUnitId.empty() ? settings.adUnitId : adUnitId);
     schedule.After(settings.loadSeconds, [this, unit] { AnswerLoad(unit); });
 }
 
 void LocalRewardedAdNetwork::AnswerLoad(std::string adUnitId) {
+    isRefreshing = false;
     ++loadCount;
     std::string error;
     if (loadCount <= settings.failFirstLoads)
@@ -63,7 +68,7 @@ void LocalRewardedAdNetwork::AnswerLoad(std::string adUnitId) {
     else if (random.Value() >= settings.fillRate)
         error = "No fill";
     if (!error.empty()) {
-        loadState = LoadState::Empty;
+        if (loadState == LoadState::Loading) loadState = LoadState::Empty;
         engine::LogInfo(Prefix() + "load failed: " + error);
         Emit(events.onLoadFailed, error);
         return;

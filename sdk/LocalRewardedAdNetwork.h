@@ -66,6 +66,7 @@ private:
     bool isInitialized = false;
     bool isInitializing = false;
     bool isShowPending = false;
+    bool isRefreshing = false;
     bool isOverlayNew = false;
     bool isPaused = false;
 };

@@ -129,9 +129,20 @@ TEST_F(LocalAdNetworkTest, OneLoadAtATime) {
     Run(0.5);
     network->LoadRewardedAd("");
     Run(net.loadSeconds);
-    network->LoadRewardedAd("");
-    Run(net.loadSeconds * 2);
     EXPECT_EQ(events, std::vector<std::string>{"loaded"});
+}
+
+TEST_F(LocalAdNetworkTest, LoadWhileLoadedRefreshesTheAdAndKeepsItReady) {
+    net.revenueMax = 0.05;
+    StartLoaded();
+    network->LoadRewardedAd("");
+    network->LoadRewardedAd("");
+    Run(net.loadSeconds - sdktest::Frame);
+    EXPECT_TRUE(network->IsRewardedAdReady());
+    Run(sdktest::Frame);
+    EXPECT_EQ(events, std::vector<std::string>{"loaded"});
+    EXPECT_EQ(revenues.size(), 2u);
+    EXPECT_NE(revenues[0], revenues[1]) << "a fresh ad";
 }
 
 // The network alone, stepped by hand: loads answer in the step after the request.
@@ -176,6 +187,27 @@ TEST_F(LocalAdNetworkTest, FillRateDecidesHowManyLoadsGetAnAd) {
         EXPECT_LE(filled, c.maxFilled);
         EXPECT_EQ(filled + noFills, 400);
     }
+}
+
+TEST_F(LocalAdNetworkTest, FailedRefreshKeepsTheLoadedAd) {
+    net.loadSeconds = 0.0;
+    net.fillRate = 0.5;
+    DirectNetwork direct(net);
+    sdk::LocalRewardedAdNetwork& n = direct.network;
+    int failures = 0;
+    n.SetEvents({.onLoadFailed = [&](const std::string&) { ++failures; }});
+    int failedRefreshes = 0;
+    for (int i = 0; i < 40; ++i) {
+        bool wasReady = n.IsRewardedAdReady();
+        int failuresBefore = failures;
+        n.LoadRewardedAd("");
+        n.Tick(0.0);
+        if (wasReady && failures > failuresBefore) {
+            ++failedRefreshes;
+            EXPECT_TRUE(n.IsRewardedAdReady());
+        }
+    }
+    EXPECT_GT(failedRefreshes, 0);
 }
 
 TEST_F(LocalAdNetworkTest, SameSeedSameFills) {
