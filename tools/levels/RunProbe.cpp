@@ -1,0 +1,112 @@
+#include "tools/levels/RunProbe.h"
+
+#include <algorithm>
+
+#include "core/LocalStorage.h"
+#include "engine/app/App.h"
+#include "engine/assets/Assets.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "gameplay/BodyPart.h"
+#include "gameplay/GameController.h"
+#include "gameplay/Level.h"
+#include "gameplay/Stickman.h"
+#include "tools/levels/RunJob.h"
+
+namespace {
+
+// Levels 1 and 2 use the hint by themselves 0.1 s after their load, on whatever level is current
+// then; the bonus and challenge levels are opened from a later level, and only after that.
+constexpr int kPreferredStartLevel = 3;
+constexpr int kFramesBeforeOpening = 12;
+constexpr std::string_view kScriptTimeOut = "Script step failed";
+
+}  // namespace
+
+RunProbe::RunProbe(const RunJob& job, engine::App& app)
+    : target(job.level), isRecordingPath(job.isRecordingPath), app(app) {
+    for (const RunJob::Screenshot& shot : job.screenshots)
+        shots.emplace_back(shot.at, shot.file);
+    std::sort(shots.begin(), shots.end());
+    logSink = engine::logging::AddSink([this](const engine::LogRecord& record) {
+        // A run that simply does not end times its script out; the outcome says so already.
+        if (record.level == engine::LogLevel::Error && firstError.empty() &&
+            !record.message.starts_with(kScriptTimeOut))
+            firstError = record.message;
+    });
+}
+
+RunProbe::~RunProbe() {
+    engine::logging::RemoveSink(logSink);
+}
+
+int RunProbe::StartLevelFor(const LevelRef& target) {
+    if (target.kind == LevelKind::Normal) return target.number;
+    const LevelRef preferred{LevelKind::Normal, kPreferredStartLevel};
+    return engine::Assets::Exists(preferred.AssetPath(), ".json") ? kPreferredStartLevel : 1;
+}
+
+Level* RunProbe::LoadedTarget() const {
+    GameController* controller = GameController::instance;
+    Level* level = controller ? controller->currentLevel : nullptr;
+    if (!level) return nullptr;
+    switch (target.kind) {
+        case LevelKind::Normal:
+            return controller->currentLevelID == target.number && !level->isLevelBonus &&
+                           !level->isLevelChallenge
+                       ? level
+                       : nullptr;
+        case LevelKind::Bonus:
+            return level->isLevelBonus ? level : nullptr;
+        case LevelKind::Challenge:
+            return level->isLevelChallenge && controller->CurrentChallengeLevelID() == target.number
+                       ? level
+                       : nullptr;
+    }
+    return nullptr;
+}
+
+void RunProbe::OpenTarget() {
+    GameController* controller = GameController::instance;
+    if (isTargetOpened || target.kind == LevelKind::Normal || !controller ||
+        !controller->currentLevel)
+        return;
+    if (++framesOnStartLevel < kFramesBeforeOpening) return;
+    isTargetOpened = true;
+    if (target.kind == LevelKind::Bonus) {
+        LocalStorage::SetCurrentLevelBonusID(target.number);
+        controller->LoadLevelBonus();
+    } else {
+        controller->LoadLevelChallenge(target.number);
+    }
+}
+
+void RunProbe::Update(float /*dt*/, float unscaledDt) {
+    if (!isTargetLoaded) {
+        OpenTarget();
+        Level* level = LoadedTarget();
+        if (!level) return;
+        isTargetLoaded = true;
+        watched = level;
+        result.outcome = RunOutcome::NoEnd;
+    } else {
+        sinceLoad += unscaledDt;
+    }
+    if (Level* level = watched.Get()) Watch(*level);
+    TakeDueScreenshots();
+}
+
+void RunProbe::TakeDueScreenshots() {
+    while (nextShot < shots.size() && sinceLoad + 1e-9 >= shots[nextShot].first)
+        app.WriteScreenshot(shots[nextShot++].second);
+}
+
+void RunProbe::Watch(Level& level) {
+    if (HasEnded()) return;
+    if (isRecordingPath && level.stickman && level.stickman->body && level.stickman->body->rb)
+        result.bodyPath.push_back(level.stickman->body->rb->Position());
+    if (level.isWin || level.isLose) {
+        result.outcome = level.isWin ? RunOutcome::Won : RunOutcome::Lost;
+        result.endTime = sinceLoad;
+    }
+}

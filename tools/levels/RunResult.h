@@ -1,0 +1,26 @@
+#pragma once
+// What one headless play of a level came to.
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+enum class RunOutcome {
+    Won,
+    Lost,
+    NoEnd,   // neither won nor lost before the run's time was up
+    Failed,  // the run itself went wrong: no level, a bad script, an error logged, a crash
+};
+
+struct RunResult {
+    RunOutcome outcome = RunOutcome::Failed;
+    double endTime = 0.0;                // game seconds from the level's load to its win or loss
+    std::vector<engine::Vec2> bodyPath;  // ragdoll body position each frame from the load on
+    std::string message;                 // why it failed; the first error line logged
+
+    // "won at 4.52 s", "lost at 1.30 s", "no win or loss", "failed: ..."
+    std::string Describe() const;
+    std::string ToJson() const;
+    static RunResult FromJson(const std::string& text);
+};

@@ -1,0 +1,34 @@
+#pragma once
+// A level's stored solution, read from the level asset's top-level "solution" (or, on screens
+// narrower than 9:16, "solutionTall" when the level has one):
+//
+//   "solution": [{"wait": 0.6}, {"swipe": [[0, 0], [1, 1.5]], "hold": 0.2, "world": true}, ...]
+//
+// Only pauses and world-unit swipes are accepted: the steps a player's finger can make.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/levels/ScriptStep.h"
+
+struct SwipeVariant;
+
+class SolutionScript {
+public:
+    // Nothing, with `error` naming the field, when the level has no usable solution.
+    static std::optional<SolutionScript> FromLevelText(const std::string& levelText, bool isTall,
+                                                       std::string& error);
+    static bool IsTallScreen(int width, int height);
+
+    explicit SolutionScript(std::vector<ScriptStep> steps) : steps(std::move(steps)) {}
+
+    const std::vector<ScriptStep>& Steps() const { return steps; }
+    SolutionScript Varied(const SwipeVariant& variant) const;
+    std::vector<std::string> ScriptLines() const;
+    // Game seconds from the first step to the last release.
+    double Duration() const;
+
+private:
+    std::vector<ScriptStep> steps;
+};

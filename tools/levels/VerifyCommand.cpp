@@ -1,0 +1,130 @@
+// verify: every stored solution replayed headless through the real pointer path. With --robust a
+// level also has to win with each of the four small changes to its swipes, and must not win by
+// itself in 20 s without a touch.
+
+#include <cstdio>
+#include <map>
+
+#include "tools/levels/JobPool.h"
+#include "tools/levels/LevelCommands.h"
+#include "tools/levels/SwipeVariant.h"
+
+namespace {
+
+constexpr double kIdleSeconds = 20.0;
+
+struct Check {
+    std::string name;  // "as stored", "turned +3°", "idle"
+    bool isIdle = false;
+    size_t job = 0;
+};
+
+struct Case {
+    LevelRef level;
+    ScreenSize size;
+    std::string error;  // no usable solution
+    std::vector<Check> checks;
+};
+
+bool Passes(const Check& check, const RunResult& result) {
+    if (check.isIdle)
+        return result.outcome == RunOutcome::NoEnd || result.outcome == RunOutcome::Lost;
+    return result.outcome == RunOutcome::Won;
+}
+
+std::string IdleText(const RunResult& result) {
+    if (result.outcome == RunOutcome::NoEnd) return "no win in 20 s idle";
+    return "idle: " + result.Describe();
+}
+
+// One line per level and size: what the stored solution did, then whatever failed.
+std::string Report(const Case& c, const std::vector<RunResult>& results, bool& passed) {
+    std::string line = "level " + c.level.Name() + " at " + c.size.Name() + ": ";
+    if (!c.error.empty()) {
+        passed = false;
+        return line + "FAILED: " + c.error;
+    }
+    std::string failures, notes;
+    passed = true;
+    for (const Check& check : c.checks) {
+        const RunResult& result = results[check.job];
+        const bool ok = Passes(check, result);
+        passed = passed && ok;
+        const std::string text =
+            check.isIdle ? IdleText(result) : check.name + ": " + result.Describe();
+        if (!ok) {
+            failures += (failures.empty() ? "" : "; ") + text;
+        } else if (check.job != c.checks.front().job) {
+            notes += (notes.empty() ? "" : ", ") + text;
+        }
+    }
+    const RunResult& stored = results[c.checks.front().job];
+    if (!passed) return line + "FAILED: " + failures;
+    return line + "passed (" + stored.Describe() + (notes.empty() ? "" : "; " + notes) + ")";
+}
+
+}  // namespace
+
+namespace LevelCommands {
+
+int Verify(const std::vector<std::string>& words) {
+    std::string error;
+    std::optional<CommandArgs> args =
+        CommandArgs::Parse(words, {"--size", "--jobs"}, {"--robust"}, error);
+    if (!args) return BadCommandLine(error);
+    std::optional<std::vector<LevelRef>> levels = args->Levels(error);
+    std::optional<std::vector<ScreenSize>> sizes = levels ? args->Sizes(error) : std::nullopt;
+    std::optional<int> jobsOption = sizes ? args->Int("--jobs", 0, error) : std::nullopt;
+    if (!jobsOption) return BadCommandLine(error);
+    const bool isRobust = args->Has("--robust");
+
+    std::vector<Case> cases;
+    std::vector<RunJob> jobs;
+    for (const LevelRef& level : *levels) {
+        for (const ScreenSize& size : *sizes) {
+            Case c{level, size, {}, {}};
+            std::optional<SolutionScript> solution = SolutionFor(level, size, c.error);
+            if (solution) {
+                std::vector<SwipeVariant> variants{SwipeVariant{}};
+                if (isRobust)
+                    for (const SwipeVariant& v : SwipeVariant::Robust())
+                        variants.push_back(v);
+                for (const SwipeVariant& variant : variants) {
+                    RunJob job = JobFor(level, size);
+                    job.steps = solution->Varied(variant).ScriptLines();
+                    c.checks.push_back({variant.Name(), false, jobs.size()});
+                    jobs.push_back(std::move(job));
+                }
+                if (isRobust) {
+                    RunJob idle = JobFor(level, size);
+                    idle.endTimeout = kIdleSeconds;
+                    c.checks.push_back({"idle", true, jobs.size()});
+                    jobs.push_back(std::move(idle));
+                }
+            }
+            cases.push_back(std::move(c));
+        }
+    }
+
+    const std::vector<RunResult> results = JobPool(*jobsOption).Run(jobs);
+    std::map<std::string, bool> levelPassed;
+    std::vector<std::string> order;
+    for (const Case& c : cases) {
+        bool passed = false;
+        std::printf("%s\n", Report(c, results, passed).c_str());
+        const std::string name = c.level.Name();
+        if (!levelPassed.contains(name)) {
+            levelPassed[name] = true;
+            order.push_back(name);
+        }
+        levelPassed[name] = levelPassed[name] && passed;
+    }
+    int passedCount = 0;
+    for (const std::string& name : order)
+        passedCount += levelPassed[name] ? 1 : 0;
+    const int failedCount = static_cast<int>(order.size()) - passedCount;
+    std::printf("%d passed, %d failed\n", passedCount, failedCount);
+    return failedCount == 0 ? 0 : 1;
+}
+
+}  // namespace LevelCommands
