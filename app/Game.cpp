@@ -18,6 +18,7 @@
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
 #include "services/Bridge.h"
+#include "ui/RegisterMenus.h"
 #include "ui/UIController.h"
 
 namespace Game {
@@ -109,6 +110,7 @@ void RegisterAllComponents() {
     RegisterRagdollComponents();
     RegisterTrapComponents();
     RegisterLevelFlowComponents();
+    RegisterMenuComponents();
 }
 
 std::string LoadedLevelAsset() {

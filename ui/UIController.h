@@ -12,6 +12,7 @@
 #include "core/Callback.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "ui/MenuActions.h"
 
 namespace engine {
 class GameObject;
@@ -59,6 +60,8 @@ public:
     IChallengePopup* challengePopup = nullptr;
     ICoinBalanceView* storePopup = nullptr;
     ICoinBalanceView* roomPopup = nullptr;
+    // What the main menu and level select open; filled by those screens' own code.
+    MenuActions menuActions;
 
     // Runtime.
     BaseUI* currentUI = nullptr;

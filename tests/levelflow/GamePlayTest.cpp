@@ -122,7 +122,7 @@ TEST_F(GamePlayTest, BackClearsTheBoosterFlagsBeforeTheCurtainCloses) {
     EXPECT_NE(Controller().currentLevel, nullptr);
     Run(0.5f);
     EXPECT_EQ(Controller().currentLevel, nullptr);
-    EXPECT_EQ(UI().CurrentScreenName(), "MainMenu");
+    EXPECT_EQ(UI().CurrentScreenName(), "SelectLevel");
 }
 
 TEST_F(GamePlayTest, FadeSwapsUnderTheOpaqueCurtain) {
