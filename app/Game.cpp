@@ -19,6 +19,7 @@
 #include "gameplay/RegisterTraps.h"
 #include "services/Bridge.h"
 #include "ui/RegisterMenus.h"
+#include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
 
 namespace Game {
@@ -111,6 +112,7 @@ void RegisterAllComponents() {
     RegisterTrapComponents();
     RegisterLevelFlowComponents();
     RegisterMenuComponents();
+    RegisterUIRootComponents();
 }
 
 std::string LoadedLevelAsset() {

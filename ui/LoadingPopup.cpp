@@ -1,5 +1,6 @@
 #include "ui/LoadingPopup.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,6 +9,19 @@
 
 namespace {
 constexpr float kLogoCalibrationOffset = 150.0f;
+}
+
+void LoadingPopup::Awake() {
+    if (!engine::TryParseEase(animationCurve, curve)) {
+        engine::LogError("LoadingPopup '" + GetGameObject().Path() + "': field animationCurve '" +
+                         animationCurve + "' is no easing; using Linear");
+        curve = engine::Ease::Linear;
+    }
+    if (duration < 0.0f) {
+        engine::LogError("LoadingPopup '" + GetGameObject().Path() +
+                         "': field duration is negative; using 0");
+        duration = 0.0f;
+    }
 }
 
 void LoadingPopup::Start() {
@@ -43,6 +57,7 @@ void LoadingPopup::Run(Callback<> callback) {
                 if (bar) bar->SetFillAmount(v);
             },
             1.0f, duration)
+        .SetEase(curve)
         .SetLink(*slider)
         .OnComplete(done);
 }

@@ -1,30 +1,44 @@
 #include "ui/UIController.h"
 
+#include <algorithm>
+
 #include "core/LocalStorage.h"
 #include "core/TaskUtil.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/Camera.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameController.h"
+#include "ui/BasePopup.h"
 #include "ui/BaseUI.h"
+#include "ui/FlyViewManager.h"
 #include "ui/ICoinBalanceView.h"
 #include "ui/UIWiring.h"
 
 UIController* UIController::instance = nullptr;
 
 namespace {
-constexpr float kCalibrationAspect = 0.56f;
 constexpr float kCoinPulseScale = 1.2f;
-constexpr float kFlyTime = 0.5f;
-constexpr float kFlyingHold = 0.5f;
+
+GameController* Controller() {
+    return GameController::instance;
+}
 }  // namespace
+
+// --- Lifecycle and calibration ---
 
 void UIController::Awake() {
     if (!instance) instance = this;
+    if (coinGroup && coinGroup->GetComponent<engine::Button>()) {
+        engine::Ref<UIController> self(this);
+        OnButtonClick(coinGroup, [self] {
+            if (self) self->OnClickCoin();
+        });
+    }
 }
 
 void UIController::OnDestroy() {
@@ -41,6 +55,7 @@ void UIController::Start() {
     if (canvasScaler) {
         if (aspect < kCalibrationAspect) {
             canvasScaler->SetMatchWidthOrHeight(0.0f);
+            if (aspect < kMultiScreenAspect) storeScaleWithMultiScreen();
         } else if (aspect > kCalibrationAspect) {
             canvasScaler->SetMatchWidthOrHeight(1.0f);
         }
@@ -55,6 +70,8 @@ void UIController::CalibrationObject(engine::GameObject* object, float offset) {
     const float aspect = Aspect();
     if (aspect >= kCalibrationAspect) return;
     SetLocalY(*object, LocalY(*object) + (1.0f - aspect) * offset);
+    const engine::Vec3 p = object->GetTransform().LocalPosition();
+    object->GetTransform().SetLocalPosition(engine::Vec3{p.x, p.y, 0.0f});
 }
 
 // --- Fade transition ---
@@ -65,6 +82,8 @@ void UIController::StartFadeScreen(Callback<> callback) {
         callback();
         return;
     }
+    // A curtain still fading out from the last change must not switch itself off mid-fade.
+    fadeOut.Kill();
     isFading = true;
     fadeScreenImage->SetAlpha(0.0f);
     fadeScreenImage->GetGameObject().SetActive(true);
@@ -81,68 +100,67 @@ void UIController::StartFadeScreen(Callback<> callback) {
 void UIController::EndFadeScreen() {
     if (!fadeScreenImage) return;
     engine::Ref<UIController> self(this);
-    engine::TweenManager::Main()
-        .Fade(*fadeScreenImage, 0.0f, kFadeTime)
-        .SetEase(engine::Ease::OutBack)
-        .OnComplete([self] {
-            if (!self) return;
-            self->fadeScreenImage->GetGameObject().SetActive(false);
-            self->isFading = false;
-        });
+    fadeOut = engine::TweenManager::Main()
+                  .Fade(*fadeScreenImage, 0.0f, kFadeTime)
+                  .SetEase(engine::Ease::OutBack)
+                  .OnComplete([self] {
+                      if (!self) return;
+                      self->fadeScreenImage->GetGameObject().SetActive(false);
+                      self->isFading = false;
+                  });
 }
 
 // --- Coin animations ---
 
-void UIController::StartFlyViewCoin(engine::Vec2 /*startPosition*/, int coinEarned,
+void UIController::StartFlyViewCoin(engine::Vec2 startPosition, int coinEarned,
                                     Callback<> onCompleteFly) {
     isFlyingCoin = true;
-    if (GameController::instance) GameController::instance->OnCoinChanged(coinEarned, true);
+    if (flyViewManager) {
+        flyViewManager->SetStoreSth(coinText);
+        flyViewManager->SetTargetTran(coinImage);
+        flyViewManager->SetFlyObjParent(&flyViewManager->GetGameObject());
+    }
+    if (Controller()) Controller()->OnCoinChanged(coinEarned, true);
     engine::Ref<UIController> self(this);
-    auto landed = [self, onCompleteFly] {
-        if (GameController::instance) GameController::instance->OnUpdateCoinText();
+    Callback<> landed = [self, onCompleteFly] {
+        if (Controller()) Controller()->OnUpdateCoinText();
         TaskUtil::Delay(kFlyingHold, [self, onCompleteFly] {
             if (self) self->isFlyingCoin = false;
             onCompleteFly();
         });
     };
-    // The counter's coin pulses for the flight's length; the icons' flight comes with the
-    // reward animation.
-    if (!coinImage) {
-        TaskUtil::Delay(kFlyTime, landed);
+    if (!flyViewManager) {
+        engine::LogWarning("UIController: no flyViewManager; the coins land without flying");
+        landed();
         return;
     }
-    auto& tweens = engine::TweenManager::Main();
-    engine::Transform& icon = coinImage->GetTransform();
-    tweens.Scale(icon, kCoinPulseScale, kFlyTime / 2).OnComplete([self, landed] {
-        if (!self || !self->coinImage) return landed();
-        engine::TweenManager::Main()
-            .Scale(self->coinImage->GetTransform(), 1.0f, kFlyTime / 2)
-            .OnComplete(landed);
-    });
+    flyViewManager->Collect(std::min(coinEarned, kMaxFlyCoins), startPosition, landed);
 }
 
 void UIController::StartScaleCoin(int coinEarned, Callback<> onComplete) {
     isFlyingCoin = true;
-    if (GameController::instance) GameController::instance->OnCoinChanged(coinEarned, true);
+    if (Controller()) Controller()->OnCoinChanged(coinEarned, true);
     engine::Ref<UIController> self(this);
     auto finish = [self, onComplete] {
         if (self) self->isFlyingCoin = false;
         onComplete();
     };
     if (!coinText) {
-        if (GameController::instance) GameController::instance->OnUpdateCoinText();
+        if (Controller()) Controller()->OnUpdateCoinText();
         TaskUtil::Delay(2 * kScaleCoinStep, finish);
         return;
     }
-    engine::TweenManager::Main()
-        .Scale(coinText->GetTransform(), kCoinPulseScale, kScaleCoinStep)
-        .OnComplete([self, finish] {
-            if (GameController::instance) GameController::instance->OnUpdateCoinText();
-            if (!self || !self->coinText) return finish();
-            engine::TweenManager::Main()
-                .Scale(self->coinText->GetTransform(), 1.0f, kScaleCoinStep)
-                .OnComplete(finish);
-        });
+    engine::Transform& counter = coinText->GetTransform();
+    auto& tweens = engine::TweenManager::Main();
+    tweens.KillTweensOf(&counter);
+    engine::Sequence pulse = tweens.CreateSequence();
+    pulse.Append(tweens.Scale(counter, kCoinPulseScale, kScaleCoinStep))
+        .AppendCallback([] {
+            if (Controller()) Controller()->OnUpdateCoinText();
+        })
+        .Append(tweens.Scale(counter, 1.0f, kScaleCoinStep));
+    // Not linked: the flag must clear even if the counter goes away mid-pulse.
+    pulse.SetTarget(&counter).OnComplete(finish);
 }
 
 void UIController::SetCoinText(int coins) {
@@ -158,31 +176,46 @@ void UIController::RefreshCoinBalanceViews(int coins) {
 
 void UIController::OnClickCoin() {
     if (isFlyingCoin) return;
-    engine::LogInfo("UIController: the coin shop is not in this build yet");
+    if (!shopCoinPopup) {
+        engine::LogInfo("UIController: no coin shop popup in the layout");
+        return;
+    }
+    if (shopCoinPopup->isActive || (isStoreRandomItem && isStoreRandomItem())) return;
+    shopCoinPopup->OnOpen();
 }
 
 void UIController::CheckRatePopup() {
-    if (!GameController::instance) return;
-    const int id = GameController::instance->currentLevelID;
-    if ((id != 12 && id != 16 && id != 51) || LocalStorage::IsRated() ||
-        LocalStorage::RateLevel() >= id - 1)
+    if (!Controller()) return;
+    const int id = Controller()->currentLevelID;
+    if (std::find(std::begin(kRateLevels), std::end(kRateLevels), id) == std::end(kRateLevels) ||
+        LocalStorage::IsRated() || LocalStorage::RateLevel() >= id - 1)
         return;
     LocalStorage::SetRateLevel(id - 1);
-    engine::LogInfo("UIController: the rate popup is not in this build yet");
+    if (ratePopup)
+        ratePopup->OnOpen();
+    else
+        engine::LogInfo("UIController: no rate popup in the layout");
 }
 
 void UIController::CheckGiftPopup() {
-    if (!GameController::instance) return;
-    const int id = GameController::instance->currentLevelID;
-    bool isListed = false;
-    for (int level : listLevelShowGift)
-        isListed = isListed || level == id;
-    if (!isListed || LocalStorage::LastLevelShowGift() >= id) return;
+    if (!Controller()) return;
+    const int id = Controller()->currentLevelID;
+    if (std::find(listLevelShowGift.begin(), listLevelShowGift.end(), id) ==
+            listLevelShowGift.end() ||
+        LocalStorage::LastLevelShowGift() >= id)
+        return;
     LocalStorage::SetLastLevelShowGift(id);
-    engine::LogInfo("UIController: the gift popup is not in this build yet");
+    engine::Ref<UIController> self(this);
+    TaskUtil::Delay(kGiftPopupDelay, [self] {
+        if (!self) return;
+        if (self->giftPopup)
+            self->giftPopup->OnOpen();
+        else
+            engine::LogInfo("UIController: no gift popup in the layout");
+    });
 }
 
-// --- Screens ---
+// --- Screens and popups ---
 
 void UIController::SwitchScreen(BaseUI* next) {
     if (currentUI && currentUI != next) currentUI->OnClose();
@@ -196,8 +229,11 @@ std::string UIController::CurrentScreenName() const {
 
 std::vector<std::string> UIController::OpenPopupNames() const {
     std::vector<std::string> names;
+    for (const BasePopup* popup : BasePopup::All())
+        if (popup->isActive) names.push_back(popup->GetGameObject().Name());
     if (!popupRoot) return names;
     for (engine::GameObject* popup : popupRoot->GetGameObject().Children())
-        if (popup->ActiveInHierarchy()) names.push_back(popup->Name());
+        if (!popup->GetComponent<BasePopup>() && popup->ActiveInHierarchy())
+            names.push_back(popup->Name());
     return names;
 }

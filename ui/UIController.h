@@ -3,15 +3,21 @@
 // full-screen fade curtain, and the shared transitions (the fade, the coin reward animations and
 // the isFlyingCoin guard they set). Reached through `instance`.
 //
-// Popups are reached through small interfaces; each stays null until its popup exists, and a
-// call on a missing popup is logged and skipped.
+// Popups of this root are BasePopups; the ones level play tells things are reached through small
+// interfaces. Each stays null until its popup exists, and a call on a missing popup is logged
+// and skipped.
+//
+// Fade timeline (StartFadeScreen): curtain alpha 0 -> 1 over 0.45 s in-back, the callback swaps
+// screens under the opaque curtain, alpha 1 -> 0 over 0.45 s out-back, curtain off.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Callback.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "ui/MenuActions.h"
 
 namespace engine {
@@ -22,6 +28,8 @@ class Text;
 class CanvasScaler;
 }  // namespace engine
 class BaseUI;
+class BasePopup;
+class FlyViewManager;
 class GamePlay;
 class Win;
 class LoadingPopup;
@@ -37,6 +45,12 @@ public:
 
     static constexpr float kFadeTime = 0.45f;      // each half of the fade transition, seconds
     static constexpr float kScaleCoinStep = 0.1f;  // each half of the counter pulse
+    static constexpr float kCalibrationAspect = 0.56f;
+    static constexpr float kMultiScreenAspect = 0.4f;
+    static constexpr int kMaxFlyCoins = 25;     // the amount a fly shows at most
+    static constexpr float kFlyingHold = 0.5f;  // isFlyingCoin stays set after the landing
+    static constexpr float kGiftPopupDelay = 0.25f;
+    static constexpr int kRateLevels[] = {12, 16, 51};  // currentLevelID after the win
 
     // Authored (the scene layout).
     engine::CanvasScaler* canvasScaler = nullptr;
@@ -50,6 +64,7 @@ public:
     Win* win = nullptr;
     BaseUI* endless = nullptr;
     LoadingPopup* loadingPopup = nullptr;
+    FlyViewManager* flyViewManager = nullptr;
     engine::Transform* popupRoot = nullptr;  // parent of the popups; its active children are open
     std::vector<int> listLevelShowGift;
 
@@ -60,6 +75,14 @@ public:
     IChallengePopup* challengePopup = nullptr;
     ICoinBalanceView* storePopup = nullptr;
     ICoinBalanceView* roomPopup = nullptr;
+    BasePopup* shopCoinPopup = nullptr;
+    BasePopup* spinPopup = nullptr;
+    BasePopup* ratePopup = nullptr;
+    BasePopup* giftPopup = nullptr;
+    // Set by the store popup: whether it is in its random-item state (the coin counter then
+    // opens nothing), and its fit for very tall screens (aspect below 0.4).
+    std::function<bool()> isStoreRandomItem;
+    Callback<> storeScaleWithMultiScreen;
     // What the main menu and level select open; filled by those screens' own code.
     MenuActions menuActions;
 
@@ -86,7 +109,11 @@ public:
     void SwitchScreen(BaseUI* next);
     // Name of the screen shown now, or empty.
     std::string CurrentScreenName() const;
+    // Names of the open popups (BasePopups from open until their background has faded out,
+    // other objects under popupRoot while active), in the order they woke.
     std::vector<std::string> OpenPopupNames() const;
+    // The main camera's width / height to 2 decimals (0.56 without a camera).
+    float Aspect() const;
     void RefreshCoinBalanceViews(int coins);
     void SetCoinText(int coins);
 
@@ -96,5 +123,5 @@ public:
     bool WantsUpdates() const override { return false; }
 
 private:
-    float Aspect() const;
+    engine::Tween fadeOut;
 };

@@ -5,9 +5,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/BaseButton.h"
 
 void OnButtonClick(engine::GameObject* object, std::function<void()> action) {
     if (!object) return;
+    // A press-animated button acts once its animation is over.
+    if (auto* animated = object->GetComponent<BaseButton>()) {
+        animated->completedAnimCallback.AddListener(std::move(action));
+        return;
+    }
     auto* button = object->GetComponent<engine::Button>();
     if (!button) {
         engine::LogError("UI '" + object->Path() + "': no Button to take the press");

@@ -9,7 +9,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// Calls `action` when the button on `object` is clicked; logs when `object` has no button.
+// Calls `action` when the button on `object` is clicked (after the press animation when the
+// object has a BaseButton); logs when `object` has no button.
 void OnButtonClick(engine::GameObject* object, std::function<void()> action);
 void SetText(engine::Text* text, const std::string& value);
 void SetShown(engine::GameObject* object, bool shown);

@@ -1,0 +1,375 @@
+// The UI root in the real game scene: the rate and gift triggers, the coin counter's tap and
+// press animation, the reward fly and the pulse, and the popups the state dump lists.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "core/LocalStorage.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerState.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "gameplay/GameController.h"
+#include "tests/levelflow/LevelFlowScene.h"
+#include "ui/BasePopup.h"
+#include "ui/FlyViewManager.h"
+#include "ui/ObjFly.h"
+#include "ui/UIController.h"
+
+namespace {
+
+// A popup that counts how often a trigger opened it.
+class CountingPopup : public BasePopup {
+public:
+    using BasePopup::OnOpen;
+    void OnOpen() override {
+        ++opens;
+        BasePopup::OnOpen();
+    }
+    int opens = 0;
+};
+
+class UIRootTest : public LevelFlowTest {
+protected:
+    void SetUp() override {
+        LevelFlowTest::SetUp();
+        StartOnMainMenu();
+    }
+    // A popup named `name` under the layout's popup root.
+    CountingPopup* AddPopup(const std::string& name) {
+        engine::GameObject* object = scene->CreateObject(name, &UI().popupRoot->GetGameObject());
+        return object->AddComponent<CountingPopup>();
+    }
+    // A real press and release at the object's centre, through the UI ray cast.
+    void Tap(const std::string& namePath) {
+        const auto at = engine::UISystem::Current()->ScreenPositionOf(namePath);
+        ASSERT_TRUE(at.has_value()) << namePath;
+        engine::PointerState& pointer = engine::Input::State();
+        pointer.BeginFrame();
+        pointer.Press(*at);
+        pointer.Release(*at);
+        Frame();
+        pointer.BeginFrame();
+    }
+    std::string CoinText() const { return UI().coinText->GetText(); }
+    double Now() const { return scene->GetClock().Time(); }
+    int Voices(const std::string& clip) const {
+        int count = 0;
+        for (const auto& voice : audio->Playing())
+            count += voice.clip == clip ? 1 : 0;
+        return count;
+    }
+};
+
+// --- Rate and gift triggers ---
+
+struct RateCase {
+    const char* name;
+    int currentLevelID;  // already advanced past the level just won
+    int rateLevel;
+    bool isRated;
+    bool opens;
+    int rateLevelAfter;
+};
+
+class RateTriggerTest : public UIRootTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(RateTriggerTest, OpensAfterLevels11_15_50OnceEach) {
+    const RateCase& c = GetParam();
+    CountingPopup* rate = AddPopup("RatePopup");
+    UI().ratePopup = rate;
+    LocalStorage::SetRateLevel(c.rateLevel);
+    LocalStorage::SetIsRated(c.isRated);
+    Controller().currentLevelID = c.currentLevelID;
+    UI().CheckRatePopup();
+    EXPECT_EQ(rate->opens, c.opens ? 1 : 0);
+    EXPECT_EQ(rate->isActive, c.opens);
+    EXPECT_EQ(LocalStorage::RateLevel(), c.rateLevelAfter);
+    UI().CheckRatePopup();  // the same win again never reopens it
+    EXPECT_EQ(rate->opens, c.opens ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, RateTriggerTest,
+                         ::testing::Values(RateCase{"Won11", 12, 0, false, true, 11},
+                                           RateCase{"Won15", 16, 11, false, true, 15},
+                                           RateCase{"Won50", 51, 15, false, true, 50},
+                                           RateCase{"Won11AgainAfterAsking", 12, 11, false, false,
+                                                    11},
+                                           RateCase{"Won12", 13, 0, false, false, 0},
+                                           RateCase{"Won10", 11, 0, false, false, 0},
+                                           RateCase{"AlreadyRated", 16, 0, true, false, 0},
+                                           RateCase{"AskedLaterAlready", 16, 50, false, false, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIRootTest, RateTriggerWithoutAPopupStillRecordsTheLevel) {
+    UI().ratePopup = nullptr;
+    Controller().currentLevelID = 12;
+    UI().CheckRatePopup();
+    EXPECT_EQ(LocalStorage::RateLevel(), 11);
+}
+
+TEST_F(UIRootTest, GiftOpensAQuarterSecondAfterAListedLevelOnce) {
+    ASSERT_EQ(UI().listLevelShowGift, (std::vector<int>{8, 25, 45}));
+    CountingPopup* gift = AddPopup("GiftPopup");
+    UI().giftPopup = gift;
+    LocalStorage::SetLastLevelShowGift(8);
+    Controller().currentLevelID = 26;  // not listed
+    UI().CheckGiftPopup();
+    Run(0.5f);
+    EXPECT_EQ(gift->opens, 0);
+    Controller().currentLevelID = 25;
+    UI().CheckGiftPopup();
+    EXPECT_EQ(LocalStorage::LastLevelShowGift(), 25);
+    Run(0.2f);
+    EXPECT_EQ(gift->opens, 0);
+    Run(0.1f);
+    EXPECT_EQ(gift->opens, 1);
+    UI().CheckGiftPopup();
+    Run(0.5f);
+    EXPECT_EQ(gift->opens, 1);
+    Controller().currentLevelID = 8;  // listed, but below the one shown last
+    UI().CheckGiftPopup();
+    Run(0.5f);
+    EXPECT_EQ(gift->opens, 1);
+    EXPECT_EQ(LocalStorage::LastLevelShowGift(), 25);
+}
+
+// --- Coin counter ---
+
+TEST_F(UIRootTest, CounterTapOpensTheCoinShopAfterThePressAnimation) {
+    CountingPopup* shop = AddPopup("ShopCoinPopup");
+    UI().shopCoinPopup = shop;
+    engine::Transform& counter = UI().coinGroup->GetTransform();
+    const int voicesBefore = Voices("Sounds/button_main");
+    Tap("UI/CoinGroup");
+    EXPECT_EQ(Voices("Sounds/button_main"), voicesBefore + 1);
+    Run(0.03f);
+    EXPECT_GT(counter.LocalScale().x, 1.0f);  // growing towards 110 %
+    Tap("UI/CoinGroup");                      // within 0.1 s: dropped, silent
+    EXPECT_EQ(Voices("Sounds/button_main"), voicesBefore + 1);
+    EXPECT_EQ(shop->opens, 0);
+    Run(0.1f);
+    EXPECT_EQ(shop->opens, 1);
+    EXPECT_EQ(counter.LocalScale().x, 1.0f);
+    Tap("UI/CoinGroup");  // the shop is open: nothing
+    Run(0.15f);
+    EXPECT_EQ(shop->opens, 1);
+}
+
+struct TapCase {
+    const char* name;
+    bool isFlying;
+    bool isShopOpen;
+    bool isStoreRandomItem;
+    bool opens;
+};
+
+class CoinTapTest : public UIRootTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(CoinTapTest, ShopOpensOnlyWhenNothingHoldsIt) {
+    const TapCase& c = GetParam();
+    CountingPopup* shop = AddPopup("ShopCoinPopup");
+    UI().shopCoinPopup = shop;
+    if (c.isShopOpen) shop->isActive = true;
+    UI().isStoreRandomItem = [&c] { return c.isStoreRandomItem; };
+    UI().isFlyingCoin = c.isFlying;
+    UI().OnClickCoin();
+    EXPECT_EQ(shop->opens, c.opens ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CoinTapTest,
+                         ::testing::Values(TapCase{"Idle", false, false, false, true},
+                                           TapCase{"CoinsFlying", true, false, false, false},
+                                           TapCase{"ShopOpen", false, true, false, false},
+                                           TapCase{"StoreRandomItem", false, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Reward fly ---
+
+class FlyTest : public UIRootTest {
+protected:
+    FlyViewManager& Fly() const { return *UI().flyViewManager; }
+    // Runs frames, noting each icon when it appears and the text whenever it changes.
+    void Watch(float seconds) {
+        const double end = Now() + seconds;
+        while (Now() + kFrame / 2 < end) {
+            Frame();
+            Note();
+        }
+    }
+    void Note() {
+        for (const engine::Ref<ObjFly>& icon : Fly().listFlyObj)
+            if (icon && std::find(seen.begin(), seen.end(), icon.Get()) == seen.end()) {
+                seen.push_back(icon.Get());
+                launchTimes.push_back(Now() - start);
+            }
+        if (CoinText() != texts.back()) {
+            texts.push_back(CoinText());
+            textTimes.push_back(Now() - start);
+            flyingLeftAtChange = Fly().listFlyObj.size();
+        }
+    }
+    void StartFly(int coins) {
+        start = Now();
+        texts = {CoinText()};
+        UI().StartFlyViewCoin(engine::Vec2{0.0f, -2.0f}, coins, [this] {
+            ++completions;
+            completedAt = Now() - start;
+        });
+        Note();
+    }
+    double start = 0;
+    std::vector<ObjFly*> seen;
+    std::vector<double> launchTimes;
+    std::vector<std::string> texts;
+    std::vector<double> textTimes;
+    size_t flyingLeftAtChange = 99;
+    int completions = 0;
+    double completedAt = -1;
+};
+
+TEST_F(FlyTest, ThreeCoinsFlyThreeIconsAndTheNumberChangesWhenTheLastLands) {
+    LocalStorage::SetNumberOfCoin(40);
+    UI().SetCoinText(40);
+    StartFly(3);
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), 43);  // stored before anything flies
+    EXPECT_TRUE(UI().isFlyingCoin);
+    Watch(0.1f);
+    ASSERT_EQ(seen.size(), 3u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i]->index, static_cast<int>(i));
+        EXPECT_NEAR(launchTimes[i], 0.03 * static_cast<double>(i), 1.5 * kFrame);
+    }
+    Watch(0.45f);
+    EXPECT_EQ(CoinText(), "40");
+    Watch(0.3f);
+    EXPECT_EQ(texts, (std::vector<std::string>{"40", "43"}));
+    EXPECT_EQ(flyingLeftAtChange, 0u);
+    EXPECT_TRUE(Fly().listFlyObj.empty());
+    const double landedAt = textTimes[0];
+    EXPECT_GT(landedAt, 0.5 + 0.06);  // the last one starts its 0.5 s flight about 0.07 s in
+    Watch(static_cast<float>(landedAt + 0.45 - (Now() - start)));
+    EXPECT_TRUE(UI().isFlyingCoin);
+    EXPECT_EQ(completions, 0);
+    Watch(0.1f);
+    EXPECT_FALSE(UI().isFlyingCoin);
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(completedAt, landedAt + 0.5, 1.5 * kFrame);
+    EXPECT_TRUE(UI().flyViewManager->GetGameObject().Children().empty());
+}
+
+TEST_F(FlyTest, IconsEndOnTheCounterIcon) {
+    StartFly(1);
+    Frame();
+    Note();
+    ASSERT_EQ(seen.size(), 1u);
+    engine::Ref<ObjFly> icon(seen[0]);
+    const engine::Vec2 target = ObjFly::WorldPositionOf(*UI().coinImage);
+    Watch(0.49f);
+    ASSERT_TRUE(icon);
+    EXPECT_LT((icon->Position() - target).Length(), 1.0f);
+    Watch(0.1f);
+    EXPECT_FALSE(icon);
+}
+
+TEST_F(FlyTest, AHundredCoinsFlyEightIconsNumberedOneToEight) {
+    StartFly(100);
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), 100);
+    Watch(0.3f);
+    ASSERT_EQ(seen.size(), 8u);
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i]->index, static_cast<int>(i) + 1);
+    EXPECT_NEAR(launchTimes.back(), 7 * 0.03, 1.5 * kFrame);
+    Watch(1.5f);
+    EXPECT_EQ(texts, (std::vector<std::string>{"0", "100"}));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(FlyTest, NoCoinsLaunchNothingAndStillComplete) {
+    StartFly(0);
+    Watch(0.1f);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(UI().isFlyingCoin);
+    Watch(0.5f);
+    EXPECT_FALSE(UI().isFlyingCoin);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(FlyTest, CounterTapsWhileCoinsFlyAreDropped) {
+    CountingPopup* shop = AddPopup("ShopCoinPopup");
+    UI().shopCoinPopup = shop;
+    StartFly(5);
+    Tap("UI/CoinGroup");
+    Run(0.3f);
+    EXPECT_EQ(shop->opens, 0);
+    EXPECT_FALSE(Game::Hooks().condition("coins idle").value());
+    Run(1.2f);
+    EXPECT_TRUE(Game::Hooks().condition("coins idle").value());
+}
+
+struct CurveCase {
+    int index;
+    float side;
+};
+
+class ControlPointTest : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(ControlPointTest, EvenIndicesBendOneWayOddOnesTheOther) {
+    const engine::Vec2 origin{1.0f, -3.0f};
+    const engine::Vec2 target{3.0f, 6.0f};
+    const engine::Vec2 c = ObjFly::ControlPoint(origin, target, GetParam().index);
+    EXPECT_FLOAT_EQ(c.x, GetParam().side * (target.x + origin.x));
+    EXPECT_FLOAT_EQ(c.y, 2.0f * (origin.y + target.y) / 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, ControlPointTest,
+                         ::testing::Values(CurveCase{0, 0.75f}, CurveCase{1, -0.75f},
+                                           CurveCase{2, 0.75f}, CurveCase{7, -0.75f},
+                                           CurveCase{8, 0.75f}));
+
+// --- Pulse ---
+
+TEST_F(UIRootTest, PulseTakesAFifthOfASecondAndChangesTheNumberAtItsMidpoint) {
+    LocalStorage::SetNumberOfCoin(10);
+    UI().SetCoinText(10);
+    const double start = Now();
+    double doneAt = -1;
+    UI().StartScaleCoin(50, [&] { doneAt = Now() - start; });
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), 60);
+    Run(0.08f);
+    EXPECT_EQ(CoinText(), "10");
+    EXPECT_GT(UI().coinText->GetTransform().LocalScale().x, 1.1f);
+    Run(0.05f);
+    EXPECT_EQ(CoinText(), "60");
+    EXPECT_TRUE(UI().isFlyingCoin);
+    Run(0.1f);
+    EXPECT_FALSE(UI().isFlyingCoin);
+    EXPECT_NEAR(doneAt, 0.2, 1.5 * kFrame);
+    EXPECT_EQ(UI().coinText->GetTransform().LocalScale().x, 1.0f);
+}
+
+// --- Popups in the state dump ---
+
+TEST_F(UIRootTest, APopupIsListedFromOpenUntilItsBackgroundHasFaded) {
+    CountingPopup* rate = AddPopup("RatePopup");
+    auto isListed = [this] {
+        const std::vector<std::string> names = UI().OpenPopupNames();
+        return std::find(names.begin(), names.end(), "RatePopup") != names.end();
+    };
+    EXPECT_FALSE(isListed());
+    rate->OnOpen();
+    EXPECT_TRUE(isListed());
+    EXPECT_TRUE(Game::Hooks().condition("popup RatePopup").value());
+    Run(0.6f);
+    rate->OnClose();
+    Run(0.2f);
+    EXPECT_TRUE(isListed());
+    Run(0.1f);
+    EXPECT_FALSE(isListed());
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "ui/BasePopup.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+
+namespace {
+std::vector<BasePopup*>& Registry() {
+    static std::vector<BasePopup*> popups;
+    return popups;
+}
+}  // namespace
+
+const std::vector<BasePopup*>& BasePopup::All() {
+    return Registry();
+}
+
+void BasePopup::Awake() {
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end())
+        Registry().push_back(this);
+}
+
+void BasePopup::OnDestroy() {
+    std::erase(Registry(), this);
+}
+
+void BasePopup::OnOpen() {
+    OnOpen(nullptr, nullptr);
+}
+
+void BasePopup::OnClose() {
+    OnClose(nullptr);
+}
+
+void BasePopup::OnOpen(Callback<> showComplete, Callback<> onUpdate) {
+    auto& tweens = engine::TweenManager::Main();
+    closeBody.Kill();
+    isActive = true;
+    if (background) {
+        tweens.KillTweensOf(static_cast<engine::IAlpha*>(background));
+        background->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    }
+    if (container) {
+        container->SetActive(true);
+        tweens.KillTweensOf(&container->GetTransform());
+    }
+    if (ScaleContainer && container) {
+        container->GetTransform().SetLocalScale(0.0f);
+        tweens.Scale(container->GetTransform(), 1.0f, kOpenTime)
+            .SetEase(engine::Ease::OutExpo)
+            .OnUpdate([onUpdate] { onUpdate(); })
+            .OnComplete([showComplete] { showComplete(); });
+    } else {
+        showComplete();
+        onUpdate();
+    }
+    if (background) {
+        background->GetGameObject().SetActive(true);
+        tweens.Fade(*background, 1.0f, kOpenTime).SetEase(engine::Ease::OutExpo);
+    }
+}
+
+void BasePopup::OnClose(Callback<> nextAction) {
+    auto& tweens = engine::TweenManager::Main();
+    engine::Ref<BasePopup> self(this);
+    closeBody.Kill();
+    closeBody = tweens
+                    .DelayedCall(kCloseBodyTime,
+                                 [self, nextAction] {
+                                     nextAction();
+                                     if (!self || !self->container) return;
+                                     engine::TweenManager::Main().KillTweensOf(
+                                         &self->container->GetTransform());
+                                     if (self->ScaleContainer)
+                                         self->container->GetTransform().SetLocalScale(0.0f);
+                                     self->container->SetActive(false);
+                                 })
+                    .SetLink(*this);
+    if (!background) {
+        tweens
+            .DelayedCall(kCloseBackgroundTime,
+                         [self] {
+                             if (self) self->isActive = false;
+                         })
+            .SetLink(*this);
+        return;
+    }
+    tweens.KillTweensOf(static_cast<engine::IAlpha*>(background));
+    tweens.Fade(*background, 0.0f, kCloseBackgroundTime)
+        .SetEase(engine::Ease::InExpo)
+        .OnComplete([self] {
+            if (!self) return;
+            if (self->background) self->background->GetGameObject().SetActive(false);
+            self->isActive = false;
+        });
+}

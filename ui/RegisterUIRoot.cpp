@@ -1,0 +1,100 @@
+#include "ui/RegisterUIRoot.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scenerender/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "ui/BaseButton.h"
+#include "ui/BasePopup.h"
+#include "ui/BaseUI.h"
+#include "ui/FlyViewManager.h"
+#include "ui/GamePlay.h"
+#include "ui/IChallengePopup.h"
+#include "ui/ICoinBalanceView.h"
+#include "ui/IFlyItemPopup.h"
+#include "ui/ISuggestionPopup.h"
+#include "ui/IUnlockRandomPopup.h"
+#include "ui/LoadingPopup.h"
+#include "ui/ObjFly.h"
+#include "ui/ResponsiveView.h"
+#include "ui/ScaleScreen.h"
+#include "ui/UIController.h"
+#include "ui/UIToggle.h"
+#include "ui/Win.h"
+
+namespace {
+
+using engine::ComponentRegistry;
+
+void RegisterController() {
+    ComponentRegistry::Register<UIController>("UIController")
+        .Field("canvasScaler", &UIController::canvasScaler)
+        .Field("fadeScreenImage", &UIController::fadeScreenImage)
+        .Field("coinGroup", &UIController::coinGroup)
+        .Field("coinImage", &UIController::coinImage)
+        .Field("coinText", &UIController::coinText)
+        .Field("mainMenu", &UIController::mainMenu)
+        .Field("selectLevel", &UIController::selectLevel)
+        .Field("gamePlay", &UIController::gamePlay)
+        .Field("win", &UIController::win)
+        .Field("endless", &UIController::endless)
+        .Field("loadingPopup", &UIController::loadingPopup)
+        .Field("flyViewManager", &UIController::flyViewManager)
+        .Field("popupRoot", &UIController::popupRoot)
+        .Field("listLevelShowGift", &UIController::listLevelShowGift)
+        .Field("suggestionPopup", &UIController::suggestionPopup)
+        .Field("flyItemPopup", &UIController::flyItemPopup)
+        .Field("unlockRandomPopup", &UIController::unlockRandomPopup)
+        .Field("challengePopup", &UIController::challengePopup)
+        .Field("storePopup", &UIController::storePopup)
+        .Field("roomPopup", &UIController::roomPopup)
+        .Field("shopCoinPopup", &UIController::shopCoinPopup)
+        .Field("spinPopup", &UIController::spinPopup)
+        .Field("ratePopup", &UIController::ratePopup)
+        .Field("giftPopup", &UIController::giftPopup);
+}
+
+void RegisterBases() {
+    ComponentRegistry::Register<BaseUI>("BaseUI").Field("container", &BaseUI::container);
+    ComponentRegistry::Register<BasePopup>("BasePopup")
+        .Field("background", &BasePopup::background)
+        .Field("container", &BasePopup::container)
+        .Field("ScaleContainer", &BasePopup::ScaleContainer);
+    ComponentRegistry::Register<BaseButton>("BaseButton")
+        .Field("percentScale", &BaseButton::percentScale)
+        .Field("isSound", &BaseButton::isSound);
+    ComponentRegistry::Register<UIToggle>("UIToggle")
+        .Field("_toggle", &UIToggle::_toggle)
+        .Field("_objsOn", &UIToggle::_objsOn)
+        .Field("_objsOff", &UIToggle::_objsOff);
+}
+
+void RegisterHelpers() {
+    ComponentRegistry::Register<LoadingPopup>("LoadingPopup")
+        .Field("container", &LoadingPopup::container)
+        .Field("logo", &LoadingPopup::logo)
+        .Field("slider", &LoadingPopup::slider)
+        .Field("duration", &LoadingPopup::duration)
+        .Field("animationCurve", &LoadingPopup::animationCurve);
+    ComponentRegistry::Register<ResponsiveView>("ResponsiveView")
+        .Field("UICanvas", &ResponsiveView::UICanvas);
+    ComponentRegistry::Register<ScaleScreen>("ScaleScreen")
+        .Field("UICanvas", &ScaleScreen::UICanvas);
+    ComponentRegistry::Register<FlyViewManager>("FlyViewManager")
+        .Field("coinFlyObj", &FlyViewManager::coinFlyObj);
+    ComponentRegistry::Register<ObjFly>("ObjFly");
+}
+
+}  // namespace
+
+void RegisterUIRootComponents() {
+    static bool isDone = false;
+    if (isDone) return;
+    isDone = true;
+    RegisterController();
+    RegisterBases();
+    RegisterHelpers();
+}
