@@ -18,8 +18,8 @@
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
 #include "services/Bridge.h"
+#include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
-#include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
 
 namespace Game {
@@ -112,7 +112,7 @@ void RegisterAllComponents() {
     RegisterTrapComponents();
     RegisterLevelFlowComponents();
     RegisterMenuComponents();
-    RegisterUIRootComponents();
+    RegisterHudWinComponents();
 }
 
 std::string LoadedLevelAsset() {

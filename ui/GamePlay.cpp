@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameController.h"
@@ -17,7 +18,7 @@
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
 
-// [Sections] life cycle · presses · button faces · help panel · indicators
+// [Sections] life cycle · presses · button faces · help panel · indicators · pencil
 
 namespace {
 
@@ -314,4 +315,40 @@ void GamePlay::ReloadSpecialAndBonus() {
 
 void GamePlay::SetLevelText(const std::string& label) {
     SetText(textLevel, label);
+}
+
+// --- Pencil ---
+
+void GamePlay::ShowPencil() {
+    if (!showPencil || !pencil) return;
+    engine::Transform& transform = pencil->GetTransform();
+    auto& tweens = engine::TweenManager::Main();
+    pencil->GetGameObject().SetActive(true);
+    tweens.KillTweensOf(&transform);
+    tweens.KillTweensOf(static_cast<const engine::IAlpha*>(pencil));
+    transform.SetLocalRotation(-kPencilTilt);
+    engine::Ref<engine::Image> target(pencil);
+    tweens.Fade(*pencil, 1.0f, kPencilFadeTime).OnComplete([target] {
+        if (!target) return;
+        engine::TweenManager::Main()
+            .RotateLocal(target->GetTransform(), kPencilTilt, kPencilTiltTime)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    });
+}
+
+void GamePlay::FocusPencil(engine::Vec3 position) {
+    if (!showPencil || !pencil) return;
+    pencil->GetTransform().SetPosition(engine::Vec3{position.x, position.y, 0.0f});
+}
+
+void GamePlay::HidePencil() {
+    if (!showPencil || !pencil) return;
+    auto& tweens = engine::TweenManager::Main();
+    tweens.KillTweensOf(&pencil->GetTransform());
+    engine::Ref<engine::Image> target(pencil);
+    tweens.Fade(*pencil, 0.0f, kPencilFadeTime).OnComplete([target] {
+        if (!target) return;
+        engine::TweenManager::Main().KillTweensOf(&target->GetTransform());
+        target->GetGameObject().SetActive(false);
+    });
 }

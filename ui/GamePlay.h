@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/assets/AssetPath.h"
+#include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "ui/BaseUI.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -18,6 +20,9 @@ class GamePlay : public BaseUI {
 public:
     static constexpr float kSuggestHelpShownY = -90.0f;
     static constexpr float kSuggestHelpSlideTime = 0.25f;
+    static constexpr float kPencilTilt = 5.0f;  // degrees either way
+    static constexpr float kPencilTiltTime = 0.5f;
+    static constexpr float kPencilFadeTime = 0.1f;
 
     // Authored (layout).
     engine::Text* textLevel = nullptr;
@@ -57,6 +62,8 @@ public:
     engine::GameObject* btnSkipSuggest = nullptr;
     engine::GameObject* skipVideoSuggest = nullptr;
     engine::AssetPath itemCollectSuggestTemplate{"Items/ItemCollectSuggest"};
+    bool showPencil = false;
+    engine::Image* pencil = nullptr;
 
     // Runtime.
     float defaultSuggestHelpPosY = 0.0f;
@@ -84,6 +91,10 @@ public:
     void ResetItemCollectSuggest();
     void ReloadSpecialAndBonus();
     void SetLevelText(const std::string& label);
+    // The pencil cursor; all three do nothing unless showPencil.
+    void ShowPencil();
+    void FocusPencil(engine::Vec3 position);
+    void HidePencil();
     // Stops every timed step this screen has pending (a reload after a loss).
     void StopAllPending();
 

@@ -1,65 +1,345 @@
 #include "ui/Win.h"
 
+#include "audio/SoundController.h"
 #include "core/LocalStorage.h"
 #include "engine/log/Log.h"
+#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scenerender/ParticleSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
+#include "services/Bridge.h"
 #include "ui/GamePlay.h"
+#include "ui/IRoomPopup.h"
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
 
+// [Sections] life cycle · opening · presses · room check and next level
+
+namespace {
+
+GameController* Controller() {
+    return GameController::instance;
+}
+
+UIController* UI() {
+    return UIController::instance;
+}
+
+const Level* CurrentLevel() {
+    return Controller() ? Controller()->currentLevel : nullptr;
+}
+
+bool IsCoinFlying() {
+    return UI() && UI()->isFlyingCoin;
+}
+
+// Runs `swap` under the fade curtain, or at once without a UI root.
+void UnderCurtain(Callback<> swap) {
+    if (UI()) {
+        UI()->StartFadeScreen(std::move(swap));
+    } else {
+        swap();
+    }
+}
+
+bool IsSpecialLevel(const Level* level) {
+    return level && (level->isLevelBonus || level->isLevelChallenge);
+}
+
+// The last level has been won and no level after it is queued.
+bool IsAllLevelsDone(const GameController& controller) {
+    return controller.currentLevelID == LocalStorage::TotalLevel &&
+           !controller.isPlayBeforeLastLevel;
+}
+
+void OpenLevelSelect() {
+    UIController* ui = UI();
+    if (!ui) return;
+    if (ui->selectLevel) {
+        ui->selectLevel->OnOpen();
+    } else if (ui->mainMenu) {
+        engine::LogWarning("Win: no level select screen; opening the main menu");
+        ui->mainMenu->OnOpen();
+    }
+}
+
+}  // namespace
+
+// --- Life cycle ---
+
 void Win::Start() {
+    if (container && !canvasGroup) canvasGroup = container->GetComponent<engine::CanvasGroup>();
+    WireButtons();
+}
+
+void Win::WireButtons() {
     engine::Ref<Win> self(this);
-    OnButtonClick(btnNextLevel, [self] {
-        if (self) self->OnClickNextLevel();
-    });
+    auto bind = [self](engine::GameObject* button, void (Win::*press)()) {
+        if (!button) return;
+        OnButtonClick(button, [self, press] {
+            if (self) (self.Get()->*press)();
+        });
+    };
+    bind(btnExtraCoin, &Win::OnClickExtraCoin);
+    bind(btnNextLevel, &Win::OnClickNextLevel);
+    bind(btnNextOnReplay, &Win::OnClickNextLevelOnReplay);
+    bind(btnBack, &Win::OnClickBack);
+    bind(btnRoom, &Win::OnClickBtnRoom);
+}
+
+// --- Opening ---
+
+void Win::CreditNewLevelBonus() {
+    GameController* controller = Controller();
+    if (!controller) return;
+    if (controller->currentLevelID - 1 >= LocalStorage::CurrentLevelID() ||
+        controller->isPlayNewLevel)
+        controller->OnCoinChanged(kNewLevelBonusCoins, false);
 }
 
 void Win::OnOpen() {
-    GameController* controller = GameController::instance;
-    if (controller) controller->isPlayLevelByAd = false;
-    const Level* level = controller ? controller->currentLevel : nullptr;
+    GameController* controller = Controller();
+    const Level* level = CurrentLevel();
+    const bool isSpecial = IsSpecialLevel(level);
+    // 1. What follows a special level differs from an ordinary one.
+    if (isSpecial) {
+        for (engine::GameObject* object : listObjNext)
+            SetShown(object, true);
+        SetShown(btnNextOnReplay, false);
+        if (controller) controller->isPlayLevelByAd = false;
+    } else {
+        CreditNewLevelBonus();
+        for (engine::GameObject* object : listObjNext)
+            SetShown(object, false);
+        SetShown(btnNextOnReplay, true);
+        if (controller) controller->isPlayLevelByAd = false;
+    }
+    // 2. Hidden until the staged growth.
+    if (!canvasGroup && container) canvasGroup = container->GetComponent<engine::CanvasGroup>();
+    if (canvasGroup) canvasGroup->SetAlpha(0.0f);
+    HideButtons();
+    // 3. The coins this win is worth.
     coinEarned = !level                ? 0
                  : level->isLevelBonus ? level->TotalBonusCoinEarned()
                                        : level->coinEarned;
     SetText(textCoinEarned, std::to_string(coinEarned));
+    // 4. The ending picture waits transparent.
+    if (endingImage) endingImage->SetColor(engine::kWhite.WithAlpha(0.0f));
+    // 5.
     BaseUI::OnOpen();
-    SetShown(btnNextLevel, true);
+    // 6.
+    if (controller && IsAllLevelsDone(*controller)) LocalStorage::SetIsPassedAllLevel(true);
+    // 7.
+    SetText(textCoinExtra, std::to_string(coinEarned * kExtraCoinFactor));
+    // 8.
+    if (SoundController* sound = SoundController::instance) sound->PlayWinPopup();
+    // 9.
+    for (engine::ParticleSystem* effect : effectWin)
+        if (effect) effect->Play(true);
+    // 10.
+    ShowButtonsInTurn();
+    // 11.
+    if (!isSpecial) {
+        engine::Ref<Win> self(this);
+        engine::TweenManager::Main()
+            .DelayedCall(kEndingImageDelay,
+                         [self] {
+                             if (self) self->ShowEndingImage();
+                         })
+            .SetTarget(this)
+            .SetLink(GetGameObject());
+    }
+    // 12. The random-skin offer and the cross-promotion slot come with their own screens.
+}
+
+void Win::HideButtons() {
+    auto& tweens = engine::TweenManager::Main();
+    tweens.KillTweensOf(this);
+    for (engine::GameObject* button : {btnExtraCoin, btnNextLevel, btnNextOnReplay}) {
+        if (!button) continue;
+        tweens.KillTweensOf(&button->GetTransform());
+        button->GetTransform().SetLocalScale(0.0f);
+    }
+}
+
+void Win::ShowButtonsInTurn() {
+    auto& tweens = engine::TweenManager::Main();
+    engine::Ref<Win> self(this);
+    auto grow = [](engine::GameObject* button) {
+        return engine::TweenManager::Main().Scale(button->GetTransform(), 1.0f, kButtonGrowTime);
+    };
+    auto afterFadeIn = [self, grow] {
+        if (!self) return;
+        if (self->btnExtraCoin) {
+            grow(self->btnExtraCoin).OnComplete([self, grow] {
+                if (!self) return;
+                if (UI()) UI()->CheckRatePopup();
+                if (self->btnNextLevel) grow(self->btnNextLevel).SetDelay(kNextLevelDelay);
+            });
+        }
+        if (self->btnNextOnReplay) grow(self->btnNextOnReplay).SetDelay(kNextOnReplayDelay);
+    };
+    if (!canvasGroup) {
+        engine::LogError("Win: no CanvasGroup on the container; the screen shows without fading");
+        tweens.DelayedCall(kFadeInTime, afterFadeIn).SetTarget(this).SetLink(GetGameObject());
+        return;
+    }
+    tweens.Fade(*canvasGroup, 1.0f, kFadeInTime)
+        .SetEase(engine::Ease::OutExpo)
+        .SetTarget(this)
+        .SetLink(GetGameObject())
+        .OnComplete(afterFadeIn);
+}
+
+void Win::ShowEndingImage() {
+    const Level* level = CurrentLevel();
+    if (!endingImage || !level || level->endingSprite.path.empty()) return;
+    endingImage->SetSprite(level->endingSprite);
+    endingImage->SetNativeSize();
+    engine::TweenManager::Main()
+        .Fade(*endingImage, 1.0f, kEndingImageFadeTime)
+        .SetTarget(this)
+        .SetLink(GetGameObject());
 }
 
 void Win::OnClose() {
+    for (engine::ParticleSystem* effect : effectWin)
+        if (effect) effect->Stop(true);
+    if (canvasGroup) canvasGroup->SetAlpha(0.0f);
     BaseUI::OnClose();
 }
 
-void Win::OnClickNextLevel() {
-    UIController* ui = UIController::instance;
-    if (!ui || ui->isFlyingCoin) return;
+// --- Presses ---
+
+void Win::CollectAndGoOn(int coins) {
     engine::Ref<Win> self(this);
-    ui->StartScaleCoin(coinEarned, [self] {
-        if (!self || !UIController::instance) return;
-        UIController::instance->StartFadeScreen([self] {
-            if (self) self->NextLevel();
+    auto goOn = [self] {
+        UnderCurtain([self] {
+            if (self) self->CheckRoom();
         });
+    };
+    if (UI()) {
+        UI()->StartScaleCoin(coins, goOn);
+        return;
+    }
+    if (Controller()) Controller()->OnCoinChanged(coins, false);
+    goOn();
+}
+
+void Win::OnClickNextLevel() {
+    if (IsCoinFlying()) return;
+    CollectAndGoOn(coinEarned);
+}
+
+void Win::OnClickExtraCoin() {
+    if (IsCoinFlying()) return;
+    Bridge* bridge = Bridge::Instance();
+    if (!bridge) return;
+    engine::Ref<Win> self(this);
+    bridge->ShowRewardedAd([self] {
+        if (self) self->CollectAndGoOn(self->coinEarned * kExtraCoinFactor);
     });
+}
+
+void Win::OnClickNextLevelOnReplay() {
+    engine::Ref<Win> self(this);
+    UnderCurtain([self] {
+        if (!self) return;
+        self->OnClose();
+        GameController* controller = Controller();
+        if (!controller) return;
+        if (!IsAllLevelsDone(*controller)) {
+            controller->NextLevel();
+        } else {
+            const int level = engine::Random::Shared().Range(kReplayLevelMin, kReplayLevelMax + 1);
+            controller->currentLevelID = level;
+            LocalStorage::SetCurrentLevelID(level);
+            controller->LoadLevel(level);
+        }
+        self->OpenPlayScreen();
+    });
+}
+
+void Win::OnClickBack() {
+    if (IsCoinFlying()) return;
+    engine::Ref<Win> self(this);
+    UnderCurtain([self] {
+        if (!self) return;
+        self->OnClose();
+        GameController* controller = Controller();
+        if (controller) {
+            controller->DestroyLevel();
+            controller->OnCoinChanged(self->coinEarned, false);
+        }
+        OpenLevelSelect();
+    });
+}
+
+void Win::OnClickBtnRoom() {
+    engine::Ref<Win> self(this);
+    UnderCurtain([self] {
+        if (!self) return;
+        if (!self->roomPopup) {
+            engine::LogWarning("Win: no room screen to open");
+            return;
+        }
+        self->roomPopup->SetRoomOpenID(1);
+        self->roomPopup->OnOpen();
+    });
+}
+
+// --- Room check and next level ---
+
+void Win::CheckRoom() {
+    GameController* controller = Controller();
+    const int storedLevel = LocalStorage::CurrentLevelID();
+    const bool isFirstRoom = storedLevel == kFirstRoomLevel && !LocalStorage::OpenRoomAtLV30();
+    const int totalCoins = controller ? controller->TotalCoinEarned() : 0;
+    const int threshold = LocalStorage::FirstOpenRoom() ? kRoomCoins : kRoomCoinsFirstTime;
+    const bool isEnoughCoins = totalCoins >= threshold && roomPopup && !roomPopup->IsUnlockAll();
+    // Without a room screen there is nothing to open, whatever the level.
+    if (!roomPopup || (!isFirstRoom && !isEnoughCoins)) {
+        NextLevel();
+        return;
+    }
+    if (isFirstRoom) {
+        LocalStorage::SetOpenRoomAtLV30(true);
+        roomPopup->SetRoomOpenID(2);
+    } else if (storedLevel == kSecondRoomLevel && !LocalStorage::OpenRoomAtLV60()) {
+        LocalStorage::SetOpenRoomAtLV60(true);
+        roomPopup->SetRoomOpenID(3);
+    }
+    if (controller) controller->SetTotalCoinEarned(0);
+    roomPopup->OnOpen();
+    roomPopup->SetOpenGameplayWhenClose(true);
+    LocalStorage::SetFirstOpenRoom(true);
+}
+
+void Win::OpenPlayScreen() {
+    UIController* ui = UI();
+    if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
 }
 
 void Win::NextLevel() {
     OnClose();
-    GameController* controller = GameController::instance;
-    UIController* ui = UIController::instance;
+    GameController* controller = Controller();
     if (!controller) return;
-    if (controller->currentLevelID != LocalStorage::TotalLevel ||
-        controller->isPlayBeforeLastLevel) {
+    if (!IsAllLevelsDone(*controller)) {
         controller->NextLevel();
-        if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
+        OpenPlayScreen();
         return;
     }
     controller->DestroyLevel();
+    UIController* ui = UI();
     if (ui && ui->endless) {
         ui->endless->OnOpen();
     } else {
         engine::LogWarning("Win: every level is passed and there is no endless screen yet");
-        if (ui && ui->mainMenu) ui->mainMenu->OnOpen();
+        OpenLevelSelect();
     }
 }
