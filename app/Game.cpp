@@ -20,6 +20,7 @@
 #include "services/Bridge.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
+#include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
 
 namespace Game {
@@ -112,6 +113,7 @@ void RegisterAllComponents() {
     RegisterTrapComponents();
     RegisterLevelFlowComponents();
     RegisterMenuComponents();
+    RegisterUIRootComponents();
     RegisterHudWinComponents();
 }
 
