@@ -18,6 +18,7 @@
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
 #include "services/Bridge.h"
+#include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
 #include "ui/RegisterUIRoot.h"
@@ -112,6 +113,7 @@ void RegisterAllComponents() {
     RegisterRagdollComponents();
     RegisterTrapComponents();
     RegisterLevelFlowComponents();
+    RegisterServiceComponents();
     RegisterMenuComponents();
     RegisterUIRootComponents();
     RegisterHudWinComponents();

@@ -4,41 +4,73 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/net/OpenURL.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/GameController.h"
+#include "sdk/IAnalytics.h"
+#include "sdk/Services.h"
+#include "services/AdsManager.h"
+#include "services/RewardedAdAdapter.h"
 
 namespace {
-std::filesystem::path dataDir;
-bool isApplicationQuitting = false;
-}  // namespace
 
-Bridge* Bridge::Instance() {
-    static Bridge bridge;
-    if (isApplicationQuitting) {
-        engine::LogError(
-            "[Singleton] Instance 'Bridge' already destroyed on application quit. Won't create "
-            "again - returning null.");
-        return nullptr;
+std::filesystem::path standInDataDir;
+
+// Without the Services hub the events are written at once, as a ready analytics service would.
+void AppendStandInEvent(std::string_view eventName) {
+    if (standInDataDir.empty()) return;
+    std::ofstream out(standInDataDir / "analytics.jsonl", std::ios::app);
+    if (!out) {
+        engine::LogWarning("analytics.jsonl in " + standInDataDir.string() +
+                           ": cannot append event " + std::string(eventName));
+        return;
     }
-    return &bridge;
+    nlohmann::json line{{"time", engine::Clock::Main().Time()},
+                        {"event", eventName},
+                        {"params", nlohmann::json::object()}};
+    out << line.dump() << '\n';
 }
 
+}  // namespace
+
 void Bridge::SetDataDir(std::filesystem::path dir) {
-    dataDir = std::move(dir);
+    standInDataDir = std::move(dir);
 }
 
 void Bridge::SetApplicationQuitting(bool quitting) {
-    isApplicationQuitting = quitting;
+    SingletonRegistry::SetQuitting(Kind(), quitting);
 }
 
 void Bridge::ShowRewardedAd(Callback<> onCompleted) {
     engine::LogInfo("Show Rewarded Ad");
-    if (isLocalRewardGrantedAtOnce) onCompleted();
+    if (!sdk::Services::Current()) {
+        if (isLocalRewardGrantedAtOnce) onCompleted();
+        return;
+    }
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAd(std::move(onCompleted));
+}
+
+bool Bridge::IsRewardedAdReady() const {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return false;
+    if (RewardedAdAdapter* max = ads->max.Get(); max && max->IsRewardedAdReady()) return true;
+    RewardedAdAdapter* ironSource = ads->ironSource.Get();
+    return ironSource && ironSource->IsRewardedAdReady();
 }
 
 void Bridge::SendEventToFirebase(std::string_view eventName) {
-    AppendEvent(eventName);
-    engine::LogInfo(eventName);
+    LogEventFirebaseOnMainThread.push_back([name = std::string(eventName)] {
+        if (sdk::Services* services = sdk::Services::Current())
+            services->Analytics().LogEvent(name);
+        else
+            AppendStandInEvent(name);
+        engine::LogInfo(name);
+    });
+    if (!sdk::Services::Current()) DeliverQueuedEvents();
 }
 
 void Bridge::SendEventLoadLevel(int lv) {
@@ -58,6 +90,37 @@ void Bridge::SendEventUnlockLevelByAd(int lv) {
     SendEventToFirebase("UnlockLevelByAd_" + LevelNumber(lv));
 }
 
+bool Bridge::IsFirebaseReady() const {
+    const sdk::Services* services = sdk::Services::Current();
+    return !services || services->Analytics().IsReady();
+}
+
+void Bridge::ShowCrossAds(engine::RectTransform& container, float scale, float delayShow) {
+    container.GetTransform().SetLocalScale(scale);
+    // The placeholder picture goes now, not at the end of the frame.
+    if (engine::Image* placeholder = container.GetGameObject().GetComponent<engine::Image>()) {
+        placeholder->SetEnabled(false);
+        container.GetScene().Destroy(placeholder);
+    }
+    if (showCrossAds) showCrossAds(container, delayShow);
+}
+
+void Bridge::HideCrossAds(engine::RectTransform* /*container*/) {
+    if (hideCrossAds) hideCrossAds();
+}
+
+void Bridge::OpenRate() {
+    engine::OpenURL(StorePageAddress);
+}
+
+void Bridge::PrivacyPolicy() {
+    engine::OpenURL(PrivacyPolicyAddress);
+}
+
+void Bridge::TermsOfService() {
+    engine::OpenURL(TermsOfServiceAddress);
+}
+
 void Bridge::SetTestCaseID(const std::string& id) {
     if (GameController::instance) GameController::instance->SetTestCaseID(id);
 }
@@ -66,16 +129,14 @@ std::string Bridge::LevelNumber(int lv) {
     return lv < 10 ? "0" + std::to_string(lv) : std::to_string(lv);
 }
 
-void Bridge::AppendEvent(std::string_view eventName) {
-    if (dataDir.empty()) return;
-    std::ofstream out(dataDir / "analytics.jsonl", std::ios::app);
-    if (!out) {
-        engine::LogWarning("analytics.jsonl in " + dataDir.string() + ": cannot append event " +
-                           std::string(eventName));
-        return;
+void Bridge::Update() {
+    DeliverQueuedEvents();
+}
+
+void Bridge::DeliverQueuedEvents() {
+    while (!LogEventFirebaseOnMainThread.empty() && IsFirebaseReady()) {
+        std::function<void()> action = std::move(LogEventFirebaseOnMainThread.front());
+        LogEventFirebaseOnMainThread.pop_front();
+        action();
     }
-    nlohmann::json line{{"time", engine::Clock::Main().Time()},
-                        {"event", eventName},
-                        {"params", nlohmann::json::object()}};
-    out << line.dump() << '\n';
 }
