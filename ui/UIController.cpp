@@ -17,6 +17,7 @@
 #include "ui/BaseUI.h"
 #include "ui/FlyViewManager.h"
 #include "ui/ICoinBalanceView.h"
+#include "ui/ObjFly.h"
 #include "ui/UIWiring.h"
 
 UIController* UIController::instance = nullptr;
@@ -135,6 +136,17 @@ void UIController::StartFlyViewCoin(engine::Vec2 startPosition, int coinEarned,
         return;
     }
     flyViewManager->Collect(std::min(coinEarned, kMaxFlyCoins), startPosition, landed);
+}
+
+void UIController::StartFlyViewCoin(const engine::GameObject* from, int coinEarned,
+                                    Callback<> onCompleteFly) {
+    engine::Vec2 start;
+    if (from) {
+        start = ObjFly::WorldPositionOf(*from);
+    } else if (engine::Camera* camera = engine::Camera::Main()) {
+        start = camera->ScreenToWorld(camera->ScreenSize() * 0.5f);
+    }
+    StartFlyViewCoin(start, coinEarned, std::move(onCompleteFly));
 }
 
 void UIController::StartScaleCoin(int coinEarned, Callback<> onComplete) {

@@ -97,6 +97,9 @@ public:
     // Credits `coinEarned` at once through GameController::OnCoinChanged, then shows the gain
     // flying from `startPosition` (world) to the counter; the number changes on arrival.
     void StartFlyViewCoin(engine::Vec2 startPosition, int coinEarned, Callback<> onCompleteFly);
+    // The same from where a UI object shows on screen (a reward button); from the screen centre
+    // when `from` is null.
+    void StartFlyViewCoin(const engine::GameObject* from, int coinEarned, Callback<> onCompleteFly);
     // Credits `coinEarned` and pulses the counter, changing the number at the midpoint.
     void StartScaleCoin(int coinEarned, Callback<> onComplete);
     void OnClickCoin();

@@ -276,6 +276,15 @@ TEST_F(FlyTest, IconsEndOnTheCounterIcon) {
     EXPECT_FALSE(icon);
 }
 
+TEST_F(FlyTest, AFlyFromAUIObjectStartsWhereItShows) {
+    engine::GameObject* play = Find("MainMenu/btnPlay");
+    ASSERT_NE(play, nullptr);
+    const engine::Vec2 from = ObjFly::WorldPositionOf(*play);
+    UI().StartFlyViewCoin(play, 2, nullptr);
+    ASSERT_EQ(Fly().listFlyObj.size(), 1u);
+    EXPECT_LT((Fly().listFlyObj[0]->Position() - from).Length(), 0.05f);
+}
+
 TEST_F(FlyTest, AHundredCoinsFlyEightIconsNumberedOneToEight) {
     StartFly(100);
     EXPECT_EQ(LocalStorage::NumberOfCoin(), 100);
