@@ -19,6 +19,7 @@
 #include "ui/IUnlockRandomPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/ObjFly.h"
+#include "ui/ParticleMask.h"
 #include "ui/ResponsiveView.h"
 #include "ui/ScaleScreen.h"
 #include "ui/UIController.h"
@@ -86,6 +87,8 @@ void RegisterHelpers() {
     ComponentRegistry::Register<FlyViewManager>("FlyViewManager")
         .Field("coinFlyObj", &FlyViewManager::coinFlyObj);
     ComponentRegistry::Register<ObjFly>("ObjFly");
+    ComponentRegistry::Register<ParticleMask>("ParticleMask")
+        .Field("maskObject", &ParticleMask::maskObject);
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 
 #include "app/Game.h"
 #include "core/LocalStorage.h"
+#include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerState.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scenerender/Camera.h"
+#include "engine/scenerender/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "gameplay/GameController.h"
@@ -18,6 +22,7 @@
 #include "ui/BasePopup.h"
 #include "ui/FlyViewManager.h"
 #include "ui/ObjFly.h"
+#include "ui/ParticleMask.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -379,6 +384,52 @@ TEST_F(UIRootTest, APopupIsListedFromOpenUntilItsBackgroundHasFaded) {
     EXPECT_TRUE(isListed());
     Run(0.1f);
     EXPECT_FALSE(isListed());
+}
+
+// --- Popup frame and particle mask ---
+
+TEST_F(UIRootTest, ThePopupFrameTemplateOpensOverTheScreen) {
+    engine::GameObject* object = engine::Prefab::Instantiate(
+        engine::Prefab::Load("UI/PopupFrame"), *scene, &UI().popupRoot->GetGameObject());
+    ASSERT_NE(object, nullptr);
+    auto* popup = object->GetComponent<BasePopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->background, nullptr);
+    ASSERT_NE(popup->container, nullptr);
+    Frame();
+    EXPECT_TRUE(UI().OpenPopupNames().empty());
+    popup->OnOpen();
+    Run(0.6f);
+    EXPECT_EQ(UI().OpenPopupNames(), (std::vector<std::string>{"PopupFrame"}));
+    // The dim layer takes the press instead of the menu beneath it.
+    const auto at = engine::UISystem::Current()->ScreenPositionOf("MainMenu/btnPlay");
+    ASSERT_TRUE(at.has_value());
+    EXPECT_TRUE(engine::UISystem::Current()->Raycast(*at)->GetGameObject().IsDescendantOf(object));
+}
+
+TEST_F(UIRootTest, MaskedParticlesPlayOnlyInsideTheRectangle) {
+    engine::GameObject* mask = scene->CreateObject("Mask", &UI().popupRoot->GetGameObject());
+    mask->AddComponent<engine::RectTransform>(engine::RectTransformDef{.sizeDelta = {400, 400}});
+    engine::GameObject* effect = scene->CreateObject("Glow");
+    effect->SetActive(false);
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    auto* masked = effect->AddComponent<ParticleMask>();
+    masked->maskObject = mask;
+    effect->SetActive(true);
+    Run(0.1f);
+    const engine::Vec2 centre = ObjFly::WorldPositionOf(*mask);
+    struct Step {
+        engine::Vec2 offset;  // world units from the rectangle's centre
+        bool isPlaying;
+    };
+    // 400 canvas units are 200 px at 540x960, 3.33 world units with an orthographic size of 8.
+    for (const Step& step : {Step{{0, 0}, true}, Step{{1.5f, -1.5f}, true}, Step{{2.0f, 0}, false},
+                             Step{{0, 0}, true}, Step{{0, 5.0f}, false}}) {
+        effect->GetTransform().SetPosition(centre + step.offset);
+        Frame();
+        EXPECT_EQ(masked->isPlaying, step.isPlaying) << step.offset.x << ", " << step.offset.y;
+        EXPECT_EQ(particles->IsPlaying(), step.isPlaying);
+    }
 }
 
 }  // namespace
