@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "ui/BasePopup.h"
+#include "ui/LoadingPopup.h"
 #include "ui/UIController.h"
 #include "ui/UIToggle.h"
 
@@ -259,6 +262,51 @@ TEST_P(UIToggleTest, ShowsTheOnSetOrTheOffSet) {
 
 INSTANTIATE_TEST_SUITE_P(States, UIToggleTest,
                          ::testing::Values(ToggleCase{"On", true}, ToggleCase{"Off", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Loading overlay ---
+
+struct LoadingCase {
+    const char* name;
+    const char* animationCurve;
+    float fillAtHalf;
+    bool isLogged;
+};
+
+class LoadingTest : public BareScene, public ::testing::WithParamInterface<LoadingCase> {};
+
+TEST_P(LoadingTest, BarFillsAlongTheCurveThenTheOverlayFadesAfterTheCallback) {
+    engine::LogCapture log;
+    engine::GameObject* root = scene.CreateObject("LoadingPopup");
+    root->SetActive(false);
+    auto* loading = root->AddComponent<LoadingPopup>();
+    loading->container = root->AddComponent<engine::CanvasGroup>();
+    loading->logo = scene.CreateObject("Logo", root);
+    engine::GameObject* bar = scene.CreateObject("Bar", root);
+    loading->slider = bar->AddComponent<engine::Image>(engine::ImageDef{.fillAmount = 0.0f});
+    loading->duration = 1.0f;
+    loading->animationCurve = GetParam().animationCurve;
+    root->SetActive(true);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "animationCurve"), GetParam().isLogged);
+
+    const double start = Now();
+    double doneAt = -1;
+    loading->Run([&] { doneAt = Now() - start; });
+    RunTo(start + 0.5);
+    EXPECT_NEAR(loading->slider->FillAmount(), GetParam().fillAtHalf, 0.03f);
+    RunTo(start + 1.05);
+    EXPECT_NEAR(doneAt, 1.0, 2 * kFrame);
+    EXPECT_FALSE(loading->logo->ActiveSelf());
+    EXPECT_TRUE(root->ActiveSelf());  // the callback does not wait for the fade
+    EXPECT_GT(loading->container->GetAlpha(), 0.0f);
+    RunTo(start + 1.55);
+    EXPECT_FALSE(root->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, LoadingTest,
+                         ::testing::Values(LoadingCase{"Linear", "Linear", 0.5f, false},
+                                           LoadingCase{"InQuad", "in-quad", 0.25f, false},
+                                           LoadingCase{"UnknownIsLinear", "Wobbly", 0.5f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

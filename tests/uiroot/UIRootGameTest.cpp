@@ -325,6 +325,43 @@ TEST_F(FlyTest, CounterTapsWhileCoinsFlyAreDropped) {
     EXPECT_TRUE(Game::Hooks().condition("coins idle").value());
 }
 
+TEST_F(FlyTest, OverlappingCollectsEachWaitForEveryIconInFlight) {
+    StartFly(8);
+    Watch(0.3f);
+    int secondDone = 0;
+    UI().StartFlyViewCoin(engine::Vec2{1.0f, 0.0f}, 2, [&] { ++secondDone; });
+    Watch(0.35f);  // the first collect's icons have landed, the second's are still flying
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(Fly().listFlyObj.empty());
+    Watch(1.2f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), 10);
+    EXPECT_EQ(CoinText(), "10");
+    EXPECT_FALSE(UI().isFlyingCoin);
+}
+
+TEST_F(FlyTest, AStraightFlightEndsOnItsPointOnce) {
+    engine::GameObject* object = engine::Prefab::Instantiate(
+        engine::Prefab::Load("UI/CoinFly"), *scene, &UI().flyViewManager->GetGameObject());
+    ASSERT_NE(object, nullptr);
+    auto* icon = object->GetComponent<ObjFly>();
+    Frame();
+    const engine::Vec2 from = icon->Position();
+    const engine::Vec2 to = from + engine::Vec2{2.0f, 3.0f};
+    int arrivals = 0;
+    icon->FlyTo(to, 0.3f, [&] { ++arrivals; });
+    Run(0.15f);
+    const engine::Vec2 half = icon->Position();
+    EXPECT_GT(half.x, from.x + 1.0f);  // ease-out: more than half way at half time
+    EXPECT_LT(half.x, to.x);
+    Run(0.2f);
+    EXPECT_LT((icon->Position() - to).Length(), 1e-3f);
+    EXPECT_EQ(arrivals, 1);
+    icon->FlySlowDownTo(from, 0.0f);  // no completion action; a zero flight only places it
+    EXPECT_LT((icon->Position() - from).Length(), 1e-3f);
+}
+
 struct CurveCase {
     int index;
     float side;
