@@ -93,6 +93,7 @@ std::optional<engine::Vec2> ScreenPositionOf(std::string_view namePath) {
 void Start(engine::App& app) {
     RegisterAllComponents();
     Bridge::SetDataDir(app.DataDir());
+    InstallServices(app.GetScene(), app.DataDir());
     if (app.Options().level) SetDevelopmentStartLevel(*app.Options().level);
 
     // The host already draws the world and then the UI, and converts script points through the

@@ -30,21 +30,22 @@ protected:
         fs::copy_file(fixtures / "Plain.json", assets / "Levels/Level_2.json");
     }
 
-    // Runs the script; returns the state dump at its end.
-    nlohmann::json Play(const std::string& tap) {
+    // Runs the script; returns the state dump at its end. `afterTap` are the steps a player takes
+    // between the tap and the next level (sitting through a video and closing it).
+    nlohmann::json Play(const std::string& tap, const std::string& afterTap = "") {
         WriteFile(data / "script.jsonl",
                   "{\"until\": \"screen Win\", \"timeout\": 20}\n"
                   "{\"wait\": 3.1}\n"
                   "{\"tap\": \"" +
                       tap +
-                      "\"}\n"
+                      "\"}\n" + afterTap +
                       "{\"until\": \"screen GamePlay\", \"timeout\": 5}\n"
                       "{\"wait\": 0.5}\n"
                       "{\"dump\": \"" +
                       (data / "state.json").string() + "\"}\n");
         const std::string cmd =
-            "SF_ASSETS_DIR=" + assets.Path().string() + " " + STICKFLING_BINARY +
-            " --headless --seconds 40 --data-dir " + data.Path().string() + " --script " +
+            "SF_ASSETS_DIR=" + assets.Path().string() + " STICKFLING_REWARDED_ADS=fills " +
+            STICKFLING_BINARY + " --headless --seconds 60 --data-dir " + data.Path().string() + " --script " +
             (data / "script.jsonl").string() + " > " + (data / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(data / "out.txt");
@@ -65,7 +66,8 @@ TEST_F(ScriptedWinTest, FirstLaunchWinNextStoresTheCoinsAndTheProgress) {
 }
 
 TEST_F(ScriptedWinTest, WatchedFiveTimesVideoStoresFiveTimesTheCoins) {
-    const nlohmann::json state = Play("Win/btnExtraCoin");
+    // The local network's video runs 15 s; with "fills" it closes itself at the end, rewarded.
+    const nlohmann::json state = Play("Win/btnExtraCoin", "{\"wait\": 16}\n");
     ASSERT_TRUE(state.is_object());
     EXPECT_EQ(state["prefs"]["NumberOfCoinKey"], 260);
     EXPECT_EQ(state["prefs"]["CurrentLevelKey"], 2);
