@@ -219,10 +219,8 @@ void MainMenu::OnClickCoinRewardVideo(int amount) {
     bridge->ShowRewardedAd([self, amount] {
         UIController* ui = UI();
         if (!self || !ui) return;
-        const engine::Vec2 from = self->btnCoinRewardVideo
-                                      ? self->btnCoinRewardVideo->GetTransform().Position().xy()
-                                      : engine::Vec2{};
-        ui->StartFlyViewCoin(from, amount, nullptr);
+        // The button lives on the canvas: the UI root turns where it shows into a world point.
+        ui->StartFlyViewCoin(self->btnCoinRewardVideo, amount, nullptr);
     });
 }
 
