@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/BodyPart.h"
 #include "gameplay/GameController.h"
+#include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
 #include "gameplay/Stickman.h"
 #include "tools/levels/RunJob.h"
@@ -105,6 +106,11 @@ void RunProbe::Watch(Level& level) {
     if (HasEnded()) return;
     if (isRecordingPath && level.stickman && level.stickman->body && level.stickman->body->rb)
         result.bodyPath.push_back(level.stickman->body->rb->Position());
+    result.itemCount = static_cast<int>(level.listItemCollect.size());
+    result.itemsCollected = 0;
+    for (const ItemCollect* item : level.listItemCollect)
+        result.itemsCollected += item && item->isCollected ? 1 : 0;
+    result.bonusCoins = level.TotalBonusCoinEarned();
     if (level.isWin || level.isLose) {
         result.outcome = level.isWin ? RunOutcome::Won : RunOutcome::Lost;
         result.endTime = sinceLoad;

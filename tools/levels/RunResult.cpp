@@ -31,10 +31,18 @@ std::string RunResult::Describe() const {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f s", endTime);
     switch (outcome) {
-        case RunOutcome::Won:
-            return std::string("won at ") + seconds;
-        case RunOutcome::Lost:
-            return std::string("lost at ") + seconds;
+        case RunOutcome::Won: {
+            std::string text = std::string("won at ") + seconds;
+            if (bonusCoins > 0) text += " with " + std::to_string(bonusCoins) + " coins";
+            return text;
+        }
+        case RunOutcome::Lost: {
+            std::string text = std::string("lost at ") + seconds;
+            if (itemsCollected < itemCount)
+                text += " with " + std::to_string(itemsCollected) + " of " +
+                        std::to_string(itemCount) + " items";
+            return text;
+        }
         case RunOutcome::NoEnd:
             return "no win or loss";
         case RunOutcome::Failed:
@@ -48,6 +56,9 @@ std::string RunResult::ToJson() const {
     j["outcome"] = NameOf(outcome);
     j["endTime"] = std::round(endTime * 1000.0) / 1000.0;
     j["message"] = message;
+    j["itemsCollected"] = itemsCollected;
+    j["itemCount"] = itemCount;
+    j["bonusCoins"] = bonusCoins;
     nlohmann::ordered_json path = nlohmann::ordered_json::array();
     for (engine::Vec2 p : bodyPath)
         path.push_back({p.x, p.y});
@@ -65,6 +76,9 @@ RunResult RunResult::FromJson(const std::string& text) {
     result.outcome = OutcomeNamed(j.value("outcome", std::string()));
     result.endTime = j.value("endTime", 0.0);
     result.message = j.value("message", std::string());
+    result.itemsCollected = j.value("itemsCollected", 0);
+    result.itemCount = j.value("itemCount", 0);
+    result.bonusCoins = j.value("bonusCoins", 0);
     if (j.contains("bodyPath") && j["bodyPath"].is_array()) {
         for (const nlohmann::json& p : j["bodyPath"])
             if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())

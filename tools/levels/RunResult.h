@@ -17,7 +17,10 @@ struct RunResult {
     RunOutcome outcome = RunOutcome::Failed;
     double endTime = 0.0;                // game seconds from the level's load to its win or loss
     std::vector<engine::Vec2> bodyPath;  // ragdoll body position each frame from the load on
-    std::string message;                 // why it failed; the first error line logged
+    int itemsCollected = 0;              // of the level's listItemCollect, at its end
+    int itemCount = 0;
+    int bonusCoins = 0;   // a bonus level's TotalBonusCoinEarned
+    std::string message;  // why it failed; the first error line logged
 
     // "won at 4.52 s", "lost at 1.30 s", "no win or loss", "failed: ..."
     std::string Describe() const;
