@@ -1,64 +1,194 @@
-// One full game frame (logic and physics, no drawing) on the busiest level, against the bare
-// physics step of the same world, both measured in this run. Target: at most 1.5.
+// One full game frame (pointer, UI ray cast, components, routines, tweens and physics with contact
+// dispatch; no drawing) on the busiest level while it plays its stored solution, against the bare
+// Box2D step of the same world: every half second a copy of the scene's Box2D world (same bodies,
+// shapes, joints, state and collision filter) is stepped on its own.
+
+#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
 
-#include "bench/LevelBench.h"
 #include "engine/assets/Assets.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "gameplay/GameController.h"
-#include "gameplay/Level.h"
-#include "gameplay/Stickman.h"
+#include "engine/physics/detail/Internals.h"
+#include "engine/physics/detail/WorldImpl.h"
+#include "engine/scene/Scene.h"
+#include "tools/levels/LevelHost.h"
+#include "tools/levels/LevelRef.h"
+#include "tools/levels/SolutionScript.h"
 
 namespace {
-template <typename F>
-double BestMicroseconds(int rounds, int reps, F&& body) {
-    double best = 1e30;
-    for (int r = 0; r < rounds; ++r) {
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < reps; ++i) body();
-        auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::micro>(end - start).count() / reps);
-    }
-    return best;
-}
-}  // namespace
 
-int main() {
-    LevelBench bench;
-    int busiest = 1;
-    size_t most = 0;
-    for (int id = 1; id <= 80; ++id) {
-        if (!engine::Assets::Exists("Levels/Level_" + std::to_string(id), ".json")) continue;
-        bench.Load(id);
-        if (bench.LevelObjectCount() > most) {
-            most = bench.LevelObjectCount();
-            busiest = id;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kStep = 0.02f;
+constexpr int kVelocityIterations = 8;  // the engine's own counts (PhysicsWorldDef)
+constexpr int kPositionIterations = 3;
+constexpr int kFrames = 600;
+constexpr int kCopyEvery = 30;  // frames
+constexpr int kStepsPerCopy = 25;
+constexpr int kRounds = 3;
+
+double Micros(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+b2World& Box2DOf(engine::Scene& scene) {
+    return engine::detail::Internals::Of(engine::PhysicsWorld::Of(scene)).Box2D();
+}
+
+std::unique_ptr<b2World> CopyWorld(b2World& source, b2ContactFilter* filter) {
+    auto copy = std::make_unique<b2World>(source.GetGravity());
+    copy->SetContactFilter(filter);
+    std::map<const b2Body*, b2Body*> bodies;
+    for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        def.allowSleep = b->IsSleepingAllowed();
+        def.awake = b->IsAwake();
+        def.fixedRotation = b->IsFixedRotation();
+        def.bullet = b->IsBullet();
+        def.enabled = b->IsEnabled();
+        def.gravityScale = b->GetGravityScale();
+        b2Body* body = copy->CreateBody(&def);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fixture;
+            fixture.shape = f->GetShape();
+            fixture.friction = f->GetFriction();
+            fixture.restitution = f->GetRestitution();
+            fixture.density = f->GetDensity();
+            fixture.isSensor = f->IsSensor();
+            fixture.filter = f->GetFilterData();
+            fixture.userData = f->GetUserData();  // what the engine's collision filter reads
+            body->CreateFixture(&fixture);
+        }
+        b2MassData mass;
+        b->GetMassData(&mass);
+        if (def.type == b2_dynamicBody) body->SetMassData(&mass);
+        bodies[b] = body;
+    }
+    for (b2Joint* j = source.GetJointList(); j; j = j->GetNext()) {
+        if (j->GetType() != e_revoluteJoint) continue;
+        auto* hinge = static_cast<b2RevoluteJoint*>(j);
+        b2RevoluteJointDef def;
+        def.bodyA = bodies[j->GetBodyA()];
+        def.bodyB = bodies[j->GetBodyB()];
+        def.localAnchorA = hinge->GetLocalAnchorA();
+        def.localAnchorB = hinge->GetLocalAnchorB();
+        def.referenceAngle = hinge->GetReferenceAngle();
+        def.enableLimit = hinge->IsLimitEnabled();
+        def.lowerAngle = hinge->GetLowerLimit();
+        def.upperAngle = hinge->GetUpperLimit();
+        def.enableMotor = hinge->IsMotorEnabled();
+        def.motorSpeed = hinge->GetMotorSpeed();
+        def.maxMotorTorque = hinge->GetMaxMotorTorque();
+        def.collideConnected = j->GetCollideConnected();
+        copy->CreateJoint(&def);
+    }
+    return copy;
+}
+
+// The level with the most scene objects once loaded.
+LevelRef BusiestLevel(LevelHost& host, const std::vector<LevelRef>& levels, size_t& objects) {
+    LevelRef busiest = levels.front();
+    objects = 0;
+    for (const LevelRef& level : levels) {
+        host.Load(level);
+        host.Frame();
+        host.Frame();
+        if (host.GetScene().ObjectCount() > objects) {
+            objects = host.GetScene().ObjectCount();
+            busiest = level;
         }
     }
-    bench.Load(busiest);
-    bench.Frames(120);  // traps and obstacles into their cycles
-    engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(bench.GetScene());
-    // The ragdoll in flight, as in play: each timed block starts with a swipe straight up, so it
-    // lands where it stood, clear of the level's traps.
-    auto fling = [] {
-        Level* level = GameController::instance ? GameController::instance->currentLevel : nullptr;
-        if (level && level->stickman) level->stickman->Move({0.0f, 8.0f});
-    };
-    // 60 frames cover 50 physics steps: time per frame against time per step.
-    const double frameUs = BestMicroseconds(5, 60, [&, n = 0]() mutable {
-        if (n++ % 60 == 0) fling();
-        bench.Frames(1);
-    });
-    const double stepUs = BestMicroseconds(5, 50, [&, n = 0]() mutable {
-        if (n++ % 50 == 0) fling();
-        physics.FixedStep(0.02f);
-    });
-    std::printf("busiest level: %d (%zu objects)\n", busiest, most);
-    std::printf("game frame us: %.2f\n", frameUs);
-    std::printf("physics step us: %.2f\n", stepUs);
-    std::printf("ratio: %.3f\n", frameUs / stepUs);
+    return busiest;
+}
+
+struct Times {
+    double frameMicros = 0.0;
+    double stepMicros = 0.0;
+    int bodies = 0;
+};
+
+Times Round(LevelHost& host, const LevelRef& level, const std::vector<std::string>& solution) {
+    host.Load(level);
+    host.Play(solution);
+    b2ContactFilter* filter =
+        &engine::detail::Internals::Of(engine::PhysicsWorld::Of(host.GetScene()));
+    Clock::duration frames{}, steps{};
+    int stepCount = 0, bodies = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto start = Clock::now();
+        host.Frame();
+        frames += Clock::now() - start;
+        if (i % kCopyEvery != kCopyEvery - 1) continue;
+        std::unique_ptr<b2World> copy = CopyWorld(Box2DOf(host.GetScene()), filter);
+        bodies = std::max(bodies, copy->GetBodyCount());
+        const auto stepStart = Clock::now();
+        for (int s = 0; s < kStepsPerCopy; ++s)
+            copy->Step(kStep, kVelocityIterations, kPositionIterations);
+        steps += Clock::now() - stepStart;
+        stepCount += kStepsPerCopy;
+    }
+    return {Micros(frames) / kFrames, Micros(steps) / stepCount, bodies};
+}
+
+}  // namespace
+
+// With a level argument ("5", "bonus", "challenge:1") that level is timed instead of the busiest.
+int main(int argc, char** argv) {
+    engine::logging::SetMinLevel(engine::LogLevel::Warning);
+    std::vector<LevelRef> levels = LevelRef::ListAll();
+    if (argc > 1) {
+        std::optional<LevelRef> chosen = LevelRef::Parse(argv[1]);
+        if (!chosen) {
+            std::fprintf(stderr, "bench_frame: \"%s\" names no level\n", argv[1]);
+            return 2;
+        }
+        levels = {*chosen};
+    }
+    if (levels.empty()) {
+        std::fprintf(stderr, "bench_frame: no level assets\n");
+        return 1;
+    }
+    LevelHost host(levels.front());
+    if (!host.IsReady()) {
+        std::fprintf(stderr, "bench_frame: the game did not start\n");
+        return 1;
+    }
+    size_t objects = 0;
+    const LevelRef level = BusiestLevel(host, levels, objects);
+    std::string error;
+    std::optional<std::string> text = engine::Assets::ReadText(level.AssetPath());
+    std::optional<SolutionScript> solution =
+        text ? SolutionScript::FromLevelText(*text, false, error) : std::nullopt;
+    const std::vector<std::string> lines =
+        solution ? solution->ScriptLines() : std::vector<std::string>{};
+
+    Times best{1e30, 1e30, 0};
+    for (int round = 0; round < kRounds; ++round) {
+        const Times t = Round(host, level, lines);
+        best.frameMicros = std::min(best.frameMicros, t.frameMicros);
+        best.stepMicros = std::min(best.stepMicros, t.stepMicros);
+        best.bodies = std::max(best.bodies, t.bodies);
+    }
+    std::printf("level: %s\n", level.Name().c_str());
+    std::printf("scene_objects: %zu\n", objects);
+    std::printf("bodies: %d\n", best.bodies);
+    std::printf("frames: %d (best of %d rounds, playing the stored solution)\n", kFrames, kRounds);
+    std::printf("frame_us: %.2f\n", best.frameMicros);
+    std::printf("box2d_step_us: %.2f\n", best.stepMicros);
+    std::printf("ratio: %.3f\n", best.frameMicros / best.stepMicros);
     return 0;
 }

@@ -1,38 +1,82 @@
-// Level load time: GameController::LoadLevel of each level (prefab cached after the first load,
-// as in play), median over repeated loads. Target: median under 5 ms.
+// Level load time: GameController.LoadLevel on each shipped level (the previous level destroyed,
+// the asset read and placed, its objects awake) and the first frame after it, where the level's
+// components start. Each level is loaded many times; the figure is the median over all loads of
+// the busiest one, whose ratio is against the 5 ms a load may take.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
-#include "bench/LevelBench.h"
-#include "engine/assets/Assets.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "tools/levels/LevelHost.h"
+#include "tools/levels/LevelRef.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLoadsPerLevel = 40;
+constexpr double kTargetMillis = 5.0;
+
+double Millis(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct LoadTimes {
+    double loadMillis = 0.0;        // LoadLevel alone
+    double firstFrameMillis = 0.0;  // the frame after it
+    size_t objects = 0;
+};
+
+LoadTimes Measure(LevelHost& host, const LevelRef& level) {
+    std::vector<double> loads, firsts;
+    size_t objects = 0;
+    for (int i = 0; i < kLoadsPerLevel; ++i) {
+        const auto start = Clock::now();
+        host.Load(level);
+        const auto loaded = Clock::now();
+        host.Frame();
+        const auto framed = Clock::now();
+        loads.push_back(Millis(loaded - start));
+        firsts.push_back(Millis(framed - loaded));
+        objects = host.GetScene().ObjectCount();
+        host.Frame();  // the previous level's objects are gone by now
+    }
+    return {Median(loads), Median(firsts), objects};
+}
+
+}  // namespace
 
 int main() {
-    LevelBench bench;
-    std::vector<double> all;
-    for (int id = 1; id <= 80; ++id) {
-        if (!engine::Assets::Exists("Levels/Level_" + std::to_string(id), ".json")) continue;
-        bench.Load(id);  // first load parses the file
-        std::vector<double> ms;
-        for (int i = 0; i < 30; ++i) {
-            auto start = std::chrono::steady_clock::now();
-            bench.Load(id);
-            auto end = std::chrono::steady_clock::now();
-            ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        }
-        std::sort(ms.begin(), ms.end());
-        std::printf("level %d load ms (median of 30, 2 frames included): %.3f\n", id, ms[15]);
-        all.insert(all.end(), ms.begin(), ms.end());
-    }
-    if (all.empty()) {
-        std::printf("no levels found\nratio: 0\n");
+    engine::logging::SetMinLevel(engine::LogLevel::Warning);
+    const std::vector<LevelRef> levels = LevelRef::ListAll();
+    if (levels.empty()) {
+        std::fprintf(stderr, "bench_load: no level assets\n");
         return 1;
     }
-    std::sort(all.begin(), all.end());
-    double median = all[all.size() / 2];
-    std::printf("median load ms: %.3f\n", median);
-    std::printf("ratio: %.3f\n", median / 5.0);
+    LevelHost host(levels.front());
+    if (!host.IsReady()) {
+        std::fprintf(stderr, "bench_load: the game did not start\n");
+        return 1;
+    }
+    double worst = 0.0;
+    for (const LevelRef& level : levels) {
+        const LoadTimes t = Measure(host, level);
+        const double total = t.loadMillis + t.firstFrameMillis;
+        std::printf("level_%s_ms: %.3f (load %.3f + first frame %.3f, %zu scene objects)\n",
+                    level.Name().c_str(), total, t.loadMillis, t.firstFrameMillis, t.objects);
+        worst = std::max(worst, total);
+    }
+    std::printf("loads_per_level: %d\n", kLoadsPerLevel);
+    std::printf("slowest_median_ms: %.3f\n", worst);
+    std::printf("ratio: %.3f\n", worst / kTargetMillis);
     return 0;
 }

@@ -1,22 +1,81 @@
-// Resident memory after 500 reloads of the same level against after 10: a reload must free
-// what the previous copy of the level held. Target: at most 1.05.
+// Resident memory after reloading the same level 500 times against after 10: a level that leaks
+// (objects, prefab or sprite caches, routines, tweens, timers left behind) grows with every
+// reload. Each reload is LoadLevel and two frames, so the old level's objects are destroyed and
+// the new one has started.
+
+#include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <vector>
 
-#include "bench/LevelBench.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "tools/levels/LevelHost.h"
+#include "tools/levels/LevelRef.h"
 
-int main() {
-    LevelBench bench;
-    const int level = 1;
-    size_t after10 = 0;
-    for (int i = 1; i <= 500; ++i) {
-        bench.Load(level);
-        bench.Frames(3);
-        if (i == 10) after10 = ResidentBytes();
+namespace {
+
+constexpr int kFewReloads = 10;
+constexpr int kManyReloads = 500;
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void Reload(LevelHost& host, const LevelRef& level, int times) {
+    for (int i = 0; i < times; ++i) {
+        host.Load(level);
+        host.Frame();
+        host.Frame();
     }
-    size_t after500 = ResidentBytes();
-    std::printf("resident MiB after 10 reloads: %.2f\n", after10 / 1048576.0);
-    std::printf("resident MiB after 500 reloads: %.2f\n", after500 / 1048576.0);
-    std::printf("ratio: %.4f\n", static_cast<double>(after500) / static_cast<double>(after10));
+}
+
+}  // namespace
+
+// With a level argument ("5", "bonus") that level is reloaded; else the busiest one.
+int main(int argc, char** argv) {
+    engine::logging::SetMinLevel(engine::LogLevel::Warning);
+    std::vector<LevelRef> levels = LevelRef::ListAll();
+    if (argc > 1) {
+        std::optional<LevelRef> chosen = LevelRef::Parse(argv[1]);
+        if (!chosen) {
+            std::fprintf(stderr, "bench_memory: \"%s\" names no level\n", argv[1]);
+            return 2;
+        }
+        levels = {*chosen};
+    }
+    if (levels.empty()) {
+        std::fprintf(stderr, "bench_memory: no level assets\n");
+        return 1;
+    }
+    LevelHost host(levels.front());
+    if (!host.IsReady()) {
+        std::fprintf(stderr, "bench_memory: the game did not start\n");
+        return 1;
+    }
+    LevelRef level = levels.front();
+    size_t most = 0;
+    for (const LevelRef& candidate : levels) {
+        Reload(host, candidate, 1);
+        if (host.GetScene().ObjectCount() > most) {
+            most = host.GetScene().ObjectCount();
+            level = candidate;
+        }
+    }
+    Reload(host, level, kFewReloads);
+    const long few = ResidentKilobytes();
+    const size_t objectsFew = host.GetScene().ObjectCount();
+    Reload(host, level, kManyReloads - kFewReloads);
+    const long many = ResidentKilobytes();
+    std::printf("level: %s\n", level.Name().c_str());
+    std::printf("scene_objects_after_%d: %zu\n", kFewReloads, objectsFew);
+    std::printf("scene_objects_after_%d: %zu\n", kManyReloads, host.GetScene().ObjectCount());
+    std::printf("rss_after_%d_kb: %ld\n", kFewReloads, few);
+    std::printf("rss_after_%d_kb: %ld\n", kManyReloads, many);
+    std::printf("ratio: %.3f\n", static_cast<double>(many) / static_cast<double>(few));
     return 0;
 }
