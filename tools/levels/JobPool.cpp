@@ -27,12 +27,15 @@ std::string ReadAll(const fs::path& file) {
     return text.str();
 }
 
-// The last "[error]" line a child printed, for a run that left no result.
+// The last line a child printed that reports an error: the game's "[error]" lines and the
+// sanitizers' reports.
 std::string LastErrorLine(const fs::path& output) {
     std::istringstream in(ReadAll(output));
     std::string line, last;
     while (std::getline(in, line))
-        if (line.find("[error]") != std::string::npos) last = line;
+        if (line.find("[error]") != std::string::npos || line.find("ERROR:") != std::string::npos ||
+            line.find("runtime error:") != std::string::npos)
+            last = line;
     return last;
 }
 
@@ -72,17 +75,22 @@ pid_t Spawn(const fs::path& self, const fs::path& jobDir) {
     return pid;
 }
 
+// A child that crashed or exited with an error failed, whatever it wrote before: a sanitizer
+// report or a leak found at exit counts against the level too.
 RunResult Collect(const fs::path& jobDir, int status) {
     std::error_code ec;
-    if (fs::exists(jobDir / "result.json", ec))
+    const bool isClean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (isClean && fs::exists(jobDir / "result.json", ec))
         return RunResult::FromJson(ReadAll(jobDir / "result.json"));
     RunResult failed;
-    const std::string last = LastErrorLine(jobDir / "output.log");
     if (WIFSIGNALED(status)) {
         failed.message = "the run crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
+    } else if (!isClean) {
+        failed.message = "the run exited with code " + std::to_string(WEXITSTATUS(status));
     } else {
         failed.message = "the run left no result";
     }
+    const std::string last = LastErrorLine(jobDir / "output.log");
     if (!last.empty()) failed.message += "; last error: " + last;
     return failed;
 }
