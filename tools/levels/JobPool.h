@@ -14,8 +14,8 @@ public:
     // `parallel` < 1 means one per core.
     explicit JobPool(int parallel);
 
-    // Results in the order of `jobs`. A child that crashes or leaves no result is Failed, with
-    // the last error line of its output as the message.
+    // Results in the order of `jobs`. A child that crashes, exits with an error (a sanitizer
+    // report, a leak) or leaves no result is Failed, with its last error line as the message.
     std::vector<RunResult> Run(const std::vector<RunJob>& jobs) const;
 
     int Parallel() const { return parallel; }
