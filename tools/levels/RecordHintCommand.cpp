@@ -1,6 +1,8 @@
-// record-hint: plays the stored solution, follows the ragdoll's body from the load to the win and
-// writes that path as the level's hint line; a tutorial hand gets the first swipe as its route.
+// record-hint: plays the stored solution, follows the ragdoll's body from its first swipe to the
+// win and writes that path as the level's hint line; a tutorial hand gets the first swipe as its
+// route.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/assets/Assets.h"
@@ -15,6 +17,20 @@ constexpr float kHintSpacing = 0.3f;  // world units between hint points
 constexpr size_t kHintMaxPoints = 40;
 // The hand moves 0.02 s per point: 25 points make a half-second drag.
 constexpr size_t kTutorialPoints = 25;
+constexpr double kFramesPerSecond = 60.0;
+
+// Before the first release the ragdoll only settles where it stands; the hint starts there.
+std::vector<engine::Vec2> FromFirstRelease(const std::vector<engine::Vec2>& path,
+                                           const SolutionScript& solution) {
+    double release = 0.0;
+    for (const ScriptStep& step : solution.Steps()) {
+        release += step.seconds;
+        if (step.kind == ScriptStep::Kind::Swipe) break;
+    }
+    const size_t first = std::min(path.size() - (path.empty() ? 0 : 1),
+                                  static_cast<size_t>(release * kFramesPerSecond));
+    return {path.begin() + static_cast<long>(first), path.end()};
+}
 
 const ScriptStep* FirstSwipe(const SolutionScript& solution) {
     for (const ScriptStep& step : solution.Steps())
@@ -36,8 +52,8 @@ bool Record(const LevelRef& level, const SolutionScript& solution, const RunResu
         report = file ? error : "no file behind " + level.AssetPath();
         return false;
     }
-    const std::vector<engine::Vec2> hint =
-        HintPath::Resample(result.bodyPath, kHintSpacing, kHintMaxPoints);
+    const std::vector<engine::Vec2> hint = HintPath::Resample(
+        FromFirstRelease(result.bodyPath, solution), kHintSpacing, kHintMaxPoints);
     if (!levelFile->SetHintLine(hint, error)) {
         report = error;
         return false;
