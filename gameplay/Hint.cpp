@@ -39,6 +39,9 @@ engine::Routine Hint::AnimateLine() {
     if (!lineRenderer) co_return;
     isDrawn = true;
     lineRenderer->SetEnabled(true);
-    co_await DrawLineSegments(*lineRenderer, linePoints,
-                              SegmentTime(animationDuration, pointsCount), GetScene().GetClock());
+    // Built before the co_await (GCC 12 mishandles temporaries inside co_await expressions).
+    engine::Routine drawing = DrawLineSegments(*lineRenderer, linePoints,
+                                               SegmentTime(animationDuration, pointsCount),
+                                               GetScene().GetClock());
+    co_await drawing;
 }

@@ -1,5 +1,7 @@
 #include "gameplay/LineAnimator.h"
 
+#include <functional>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenerender/LineRenderer.h"
@@ -44,11 +46,14 @@ engine::Routine LineAnimator::DrawOnce() {
     engine::Ref<engine::ParticleSystem> tipFx(fx);
     const bool isWorld = lineRenderer->UseWorldSpace();
     engine::Transform& self = GetTransform();
-    co_await DrawLineSegments(*lineRenderer, linePoints, segmentTime, GetScene().GetClock(),
-                              [tipFx, isWorld, &self](engine::Vec3 tip) {
-                                  if (!tipFx) return;
-                                  const engine::Vec2 world =
-                                      isWorld ? tip.xy() : self.TransformPoint(tip.xy());
-                                  tipFx->GetTransform().SetPosition(world);
-                              });
+    std::function<void(engine::Vec3)> moveTip = [tipFx, isWorld, &self](engine::Vec3 tip) {
+        if (!tipFx) return;
+        const engine::Vec2 world = isWorld ? tip.xy() : self.TransformPoint(tip.xy());
+        tipFx->GetTransform().SetPosition(world);
+    };
+    // Built before the co_await: GCC 12 destroys temporaries of a co_await expression twice,
+    // which released the tip's handle once too often.
+    engine::Routine drawing = DrawLineSegments(*lineRenderer, linePoints, segmentTime,
+                                               GetScene().GetClock(), std::move(moveTip));
+    co_await drawing;
 }

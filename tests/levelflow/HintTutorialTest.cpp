@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenerender/LineRenderer.h"
+#include "engine/scenerender/ParticleSystem.h"
 #include "engine/scenerender/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "gameplay/Hint.h"
@@ -98,6 +99,21 @@ TEST_F(HintTutorialTest, LineAnimatorShowsTheFullLineThenRedrawsItAfterASecond) 
     EXPECT_LT(line->GetPosition(4).x, 1.0f);  // redrawing from the first point
     Run(1.2f);
     EXPECT_FLOAT_EQ(line->GetPosition(4).x, 4.0f);
+    object->SetActive(false);
+    EXPECT_EQ(scene.Routines().RunningCount(), 0u);
+}
+
+TEST_F(HintTutorialTest, LineAnimatorTipEffectFollowsEveryRedrawing) {
+    engine::GameObject* object = scene.CreateObject("Cable");
+    engine::LineRenderer* line = AddLine(object, 5);
+    line->SetUseWorldSpace(true);
+    engine::GameObject* spark = scene.CreateObject("Spark", object);
+    spark->AddComponent<engine::ParticleSystem>();
+    auto* animator = object->AddComponent<LineAnimator>();
+    animator->animationDuration = 1.0f;
+    // Three drawings, each moving the spark along the line to its end.
+    Run(1.0f + 2.0f + 2.0f + 0.5f);
+    EXPECT_GT(spark->GetTransform().Position().x, 0.0f);
     object->SetActive(false);
     EXPECT_EQ(scene.Routines().RunningCount(), 0u);
 }
