@@ -109,81 +109,6 @@ void RegisterGameplay() {
         .Field("lineRenderer", &Tutorial::lineRenderer);
 }
 
-void RegisterScreens() {
-    ComponentRegistry::Register<UIController>("UIController")
-        .Field("canvasScaler", &UIController::canvasScaler)
-        .Field("fadeScreenImage", &UIController::fadeScreenImage)
-        .Field("coinGroup", &UIController::coinGroup)
-        .Field("coinImage", &UIController::coinImage)
-        .Field("coinText", &UIController::coinText)
-        .Field("mainMenu", &UIController::mainMenu)
-        .Field("selectLevel", &UIController::selectLevel)
-        .Field("gamePlay", &UIController::gamePlay)
-        .Field("win", &UIController::win)
-        .Field("endless", &UIController::endless)
-        .Field("loadingPopup", &UIController::loadingPopup)
-        .Field("popupRoot", &UIController::popupRoot)
-        .Field("listLevelShowGift", &UIController::listLevelShowGift)
-        .Field("suggestionPopup", &UIController::suggestionPopup)
-        .Field("flyItemPopup", &UIController::flyItemPopup)
-        .Field("unlockRandomPopup", &UIController::unlockRandomPopup)
-        .Field("challengePopup", &UIController::challengePopup)
-        .Field("storePopup", &UIController::storePopup)
-        .Field("roomPopup", &UIController::roomPopup);
-    ComponentRegistry::Register<GamePlay>("GamePlay")
-        .Field("container", &GamePlay::container)
-        .Field("textLevel", &GamePlay::textLevel)
-        .Field("parentItemCollectSuggest", &GamePlay::parentItemCollectSuggest)
-        .Field("btnHint", &GamePlay::btnHint)
-        .Field("btnPower", &GamePlay::btnPower)
-        .Field("btnMagnet", &GamePlay::btnMagnet)
-        .Field("btnSkip", &GamePlay::btnSkip)
-        .Field("btnStore", &GamePlay::btnStore)
-        .Field("btnBack", &GamePlay::btnBack)
-        .Field("groupBottom", &GamePlay::groupBottom)
-        .Field("hintVideo", &GamePlay::hintVideo)
-        .Field("hintNumber", &GamePlay::hintNumber)
-        .Field("hintNumberText", &GamePlay::hintNumberText)
-        .Field("powerVideo", &GamePlay::powerVideo)
-        .Field("powerNumber", &GamePlay::powerNumber)
-        .Field("powerNumberText", &GamePlay::powerNumberText)
-        .Field("magnetVideo", &GamePlay::magnetVideo)
-        .Field("magnetNumber", &GamePlay::magnetNumber)
-        .Field("magnetNumberText", &GamePlay::magnetNumberText)
-        .Field("skipVideo", &GamePlay::skipVideo)
-        .Field("suggestHelp", &GamePlay::suggestHelp)
-        .Field("frameSuggestHelp", &GamePlay::frameSuggestHelp)
-        .Field("btnDontShowSuggestHelp", &GamePlay::btnDontShowSuggestHelp)
-        .Field("btnHintSuggest", &GamePlay::btnHintSuggest)
-        .Field("hintVideoSuggest", &GamePlay::hintVideoSuggest)
-        .Field("hintNumberSuggest", &GamePlay::hintNumberSuggest)
-        .Field("hintNumberTextSuggest", &GamePlay::hintNumberTextSuggest)
-        .Field("btnPowerSuggest", &GamePlay::btnPowerSuggest)
-        .Field("powerVideoSuggest", &GamePlay::powerVideoSuggest)
-        .Field("powerNumberSuggest", &GamePlay::powerNumberSuggest)
-        .Field("powerNumberTextSuggest", &GamePlay::powerNumberTextSuggest)
-        .Field("btnMagnetSuggest", &GamePlay::btnMagnetSuggest)
-        .Field("magnetVideoSuggest", &GamePlay::magnetVideoSuggest)
-        .Field("magnetNumberSuggest", &GamePlay::magnetNumberSuggest)
-        .Field("magnetNumberTextSuggest", &GamePlay::magnetNumberTextSuggest)
-        .Field("btnSkipSuggest", &GamePlay::btnSkipSuggest)
-        .Field("skipVideoSuggest", &GamePlay::skipVideoSuggest)
-        .Field("itemCollectSuggestTemplate", &GamePlay::itemCollectSuggestTemplate);
-    ComponentRegistry::Register<Win>("Win")
-        .Field("container", &Win::container)
-        .Field("centerPoint", &Win::centerPoint)
-        .Field("btnNextLevel", &Win::btnNextLevel)
-        .Field("textCoinEarned", &Win::textCoinEarned);
-    ComponentRegistry::Register<MainMenu>("MainMenu")
-        .Field("container", &MainMenu::container)
-        .Field("btnPlay", &MainMenu::btnPlay);
-    ComponentRegistry::Register<LoadingPopup>("LoadingPopup")
-        .Field("container", &LoadingPopup::container)
-        .Field("logo", &LoadingPopup::logo)
-        .Field("slider", &LoadingPopup::slider)
-        .Field("duration", &LoadingPopup::duration);
-}
-
 }  // namespace
 
 void RegisterLevelFlowComponents() {
@@ -191,5 +116,4 @@ void RegisterLevelFlowComponents() {
     if (isDone) return;
     isDone = true;
     RegisterGameplay();
-    RegisterScreens();
 }
