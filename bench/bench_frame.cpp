@@ -18,6 +18,7 @@
 #include "engine/physics/detail/Internals.h"
 #include "engine/physics/detail/WorldImpl.h"
 #include "engine/scene/Scene.h"
+#include "bench/BenchLevels.h"
 #include "tools/levels/LevelHost.h"
 #include "tools/levels/LevelRef.h"
 #include "tools/levels/SolutionScript.h"
@@ -149,19 +150,9 @@ Times Round(LevelHost& host, const LevelRef& level, const std::vector<std::strin
 // With a level argument ("5", "bonus", "challenge:1") that level is timed instead of the busiest.
 int main(int argc, char** argv) {
     engine::logging::SetMinLevel(engine::LogLevel::Warning);
-    std::vector<LevelRef> levels = LevelRef::ListAll();
-    if (argc > 1) {
-        std::optional<LevelRef> chosen = LevelRef::Parse(argv[1]);
-        if (!chosen) {
-            std::fprintf(stderr, "bench_frame: \"%s\" names no level\n", argv[1]);
-            return 2;
-        }
-        levels = {*chosen};
-    }
-    if (levels.empty()) {
-        std::fprintf(stderr, "bench_frame: no level assets\n");
-        return 1;
-    }
+    std::optional<std::vector<LevelRef>> found = BenchLevels(argc, argv, "bench_frame");
+    if (!found) return 2;
+    const std::vector<LevelRef>& levels = *found;
     LevelHost host(levels.front());
     if (!host.IsReady()) {
         std::fprintf(stderr, "bench_frame: the game did not start\n");

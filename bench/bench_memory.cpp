@@ -11,6 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "bench/BenchLevels.h"
 #include "tools/levels/LevelHost.h"
 #include "tools/levels/LevelRef.h"
 
@@ -39,19 +40,9 @@ void Reload(LevelHost& host, const LevelRef& level, int times) {
 // With a level argument ("5", "bonus") that level is reloaded; else the busiest one.
 int main(int argc, char** argv) {
     engine::logging::SetMinLevel(engine::LogLevel::Warning);
-    std::vector<LevelRef> levels = LevelRef::ListAll();
-    if (argc > 1) {
-        std::optional<LevelRef> chosen = LevelRef::Parse(argv[1]);
-        if (!chosen) {
-            std::fprintf(stderr, "bench_memory: \"%s\" names no level\n", argv[1]);
-            return 2;
-        }
-        levels = {*chosen};
-    }
-    if (levels.empty()) {
-        std::fprintf(stderr, "bench_memory: no level assets\n");
-        return 1;
-    }
+    std::optional<std::vector<LevelRef>> found = BenchLevels(argc, argv, "bench_memory");
+    if (!found) return 2;
+    const std::vector<LevelRef>& levels = *found;
     LevelHost host(levels.front());
     if (!host.IsReady()) {
         std::fprintf(stderr, "bench_memory: the game did not start\n");
