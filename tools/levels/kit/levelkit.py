@@ -1,0 +1,387 @@
+"""Building blocks for level prefabs.
+
+A level design is a short Python function that places ground, walls, the goal, traps, obstacles and
+items on the 17-unit-tall play field and stores the swipes that win it. `LevelDesign.write()` turns
+it into the prefab JSON the game loads (assets/Levels/Level_N.json and friends) and draws any block
+sprite of a new size. The hint line is derived data: `build.py` records it with the level tool
+after writing, so it always follows the stored solution.
+
+World units: the camera shows 17 units vertically; x = 0 is the middle. Tall phones (1080x2340)
+show only about +-3.9 units of x, so the standard side walls sit at +-4.25 (inner faces at +-3.5)
+and everything a player must see stays within them. Keep the top 1.5 and bottom 1 units free of
+play: the HUD buttons sit there.
+"""
+
+import json
+import math
+import os
+
+from blocksprites import ensure_block_sprite
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+
+BACKGROUNDS = ("meadow", "forest", "lake", "night", "snow", "volcano", "workshop", "dusk",
+               "treasure")
+MATERIALS = ("grass", "stone", "wood", "ice", "lava")
+
+# Lose sounds by what usually ends the level.
+LOSE_SOUNDS = {
+    "water": "Sounds/water_splash",
+    "fire": "Sounds/fire",
+    "electric": "Sounds/electric",
+    "hit": "Sounds/hit",
+    "fall": "Sounds/lose_2",
+}
+
+SWIPE_LENGTH = 1.5
+
+
+def _r(value):
+    return round(float(value), 3)
+
+
+def _sprite(sprite, size, order, **extra):
+    fields = {"sprite": sprite, "size": [_r(size[0]), _r(size[1])], "sortingOrder": order}
+    fields.update(extra)
+    return {"type": "SpriteRenderer", "fields": fields}
+
+
+def _confetti():
+    return {
+        "name": "Confetti", "id": "winFx", "active": False, "position": [0, 2.2],
+        "components": [{"type": "ParticleSystem", "fields": {
+            "duration": 2.0, "looping": False, "playOnAwake": True,
+            "startLifetime": [1.2, 2.0], "startSpeed": [2.0, 4.5], "startSize": [0.1, 0.2],
+            "startRotation": [0, 180], "angularVelocity": [-220, 220],
+            "startColor": "#FFC93C", "isStartColorRandom": True, "startColorMax": "#FF6F91",
+            "simulationSpace": "World", "rateOverTime": 0,
+            "bursts": [{"time": 0, "count": 40, "countMax": 50}],
+            "shape": "Cone", "radius": 0.4, "angle": 40, "gravity": [0, -4],
+            "colorOverLifetime": [{"time": 0, "color": "#FFFFFF"},
+                                  {"time": 0.8, "color": "#FFFFFF"},
+                                  {"time": 1, "color": "#FFFFFF00"}],
+            "sortingOrder": 26}}],
+    }
+
+
+def swipe(angle_deg, wait=0.8, hold=0.2, length=SWIPE_LENGTH):
+    """One swipe of a solution: wait, then drag `length` units at `angle_deg` (0 = right, 90 = up)
+    and release after `hold` seconds. Upward drags (steeper than 45 degrees) fling twice as hard."""
+    a = math.radians(angle_deg)
+    return [{"wait": _r(wait)},
+            {"swipe": [[0, 0], [_r(math.cos(a) * length), _r(math.sin(a) * length)]],
+             "hold": _r(hold), "world": True}]
+
+
+class LevelDesign:
+    """One level being laid out. Methods add objects in drawing order and return the node so a
+    caller can tweak it; `parent=` puts an object on a moving or screen-following carrier."""
+
+    def __init__(self, kind, number, background="meadow", name=None):
+        assert kind in ("normal", "bonus", "challenge")
+        assert background in BACKGROUNDS, background
+        self.kind = kind
+        self.number = number
+        self.name = name or {"normal": "Level_%d", "bonus": "LevelBonus_%d",
+                             "challenge": "LevelChallenge_%d"}[kind] % number
+        self.children = []
+        self.traps = []
+        self.items = []
+        self.solution = []
+        self.solution_tall = None
+        self.hard = False
+        self.sounds = {"winSound": "Sounds/win_2", "loseSound": LOSE_SOUNDS["fall"],
+                       "loseCollectSound": "Sounds/pop"}
+        self.ending = {"normal": "Sprites/Levels/ending_%d" % number,
+                       "bonus": "Sprites/Levels/ending_bonus",
+                       "challenge": "Sprites/Levels/ending_challenge_%d" % number}[kind]
+        self._ids = 0
+        self._has_man = self._has_goal = self._has_poses = False
+        self.add({"name": "Background", "position": [0, 0],
+                  "components": [_sprite("Sprites/Levels/bg_" + background, (9.6, 17), -100)]})
+
+    # -- bookkeeping ---------------------------------------------------------------------------
+    def new_id(self, stem):
+        self._ids += 1
+        return "%s%d" % (stem, self._ids)
+
+    def add(self, node, parent=None):
+        (parent.setdefault("children", []) if parent is not None else self.children).append(node)
+        return node
+
+    # -- scenery -------------------------------------------------------------------------------
+    def side_walls(self):
+        """The stone walls left and right, inner faces at x = +-3.5."""
+        for x in (-4.25, 4.25):
+            self.block(x, 0, 1.5, 17, "stone", name="Wall", tag=None, order=2)
+
+    def screen_walls(self):
+        """Invisible walls on the screen's edges, whatever its shape."""
+        self.add({"prefab": "Obstacles/Walls", "name": "ScreenWalls"})
+
+    def block(self, x, y, w, h, material="grass", name="Block", tag="BoxDetect", order=3,
+              parent=None):
+        """A solid box centred on (x, y). BoxDetect marks surfaces the ragdoll lands on."""
+        sprite = ensure_block_sprite(material, w, h)
+        node = {"name": name, "position": [_r(x), _r(y)],
+                "components": [{"type": "BoxCollider2D", "fields": {"size": [_r(w), _r(h)]}},
+                               _sprite(sprite, (w, h), order)]}
+        if tag:
+            node["tag"] = tag
+        return self.add(node, parent)
+
+    def ground(self, x, top, w, depth=4.1, material="grass", name="Ground", parent=None):
+        """A block whose top surface is at `top`, reaching `depth` down."""
+        return self.block(x, top - depth / 2, w, depth, material, name=name, parent=parent)
+
+    def water(self, x, top, w, depth=4.0, name="Pond", parent=None):
+        """Water whose surface is at `top`; falling in loses the level."""
+        sprite = ensure_block_sprite("water", w, depth)
+        node = {"name": name, "tag": "BoxWater", "position": [_r(x), _r(top - depth / 2)],
+                "components": [
+                    {"type": "BoxCollider2D", "fields": {
+                        "size": [_r(w - 0.1), 1.0], "isTrigger": True,
+                        "offset": [0, _r(depth / 2 - 0.6)]}},
+                    _sprite(sprite, (w, depth), 6)]}
+        return self.add(node, parent)
+
+    def lava(self, x, top, w, depth=4.1, name="Lava", parent=None):
+        """A lava pool: touching it loses like water (it carries the water tag)."""
+        node = self.water(x, top, w, depth, name, parent)
+        node["components"][1] = _sprite(ensure_block_sprite("lava", w, depth), (w, depth), 6)
+        return node
+
+    def decor(self, x, y, w, h, sprite, order=1, parent=None, **extra):
+        return self.add({"name": "Decor", "position": [_r(x), _r(y)],
+                         "components": [_sprite(sprite, (w, h), order, **extra)]}, parent)
+
+    def spark(self, points, duration=2.0):
+        """A decorative animated wire (drawn along `points`)."""
+        self.add({"name": "Spark", "components": [
+            {"type": "LineRenderer", "fields": {
+                "positions": [[_r(x), _r(y), 0] for x, y in points], "startWidth": 0.12,
+                "endWidth": 0.12, "startColor": "#FFD23F", "endColor": "#FFD23F",
+                "hasRoundCaps": True, "sortingOrder": 2}},
+            {"type": "LineAnimator", "fields": {"animationDuration": duration}}]})
+
+    # -- the goal and the ragdoll --------------------------------------------------------------
+    def goal(self, x, y, w=2.0, h=2.4, parent=None, focus=None, poses=True, pose_offset=None):
+        """The win zone centred on (x, y); the body and both legs inside it win. Also places the
+        win camera point and the four poses (standing on the goal's floor) unless told not to."""
+        sprite = ensure_block_sprite("goal", w, h)
+        node = self.add({"name": "Goal", "tag": "BoxWin", "position": [_r(x), _r(y)],
+                         "components": [
+                             {"type": "BoxCollider2D", "fields": {"size": [_r(w), _r(h)],
+                                                                  "isTrigger": True}},
+                             _sprite(sprite, (w, h), 0)]}, parent)
+        self._has_goal = True
+        fx, fy = focus if focus else (x, y + 0.1)
+        if parent is None or focus is not None:
+            self.focus(fx, fy)
+        if poses:
+            px, py = pose_offset if pose_offset else (x + 0.2 * (1 if x >= 0 else -1), y - h / 2)
+            self.poses(px, py, facing_left=x >= 0, parent=parent)
+        return node
+
+    def focus(self, x, y, parent=None):
+        self.add({"name": "FocusWin", "id": "focus", "position": [_r(x), _r(y)]}, parent)
+
+    def poses(self, x, y, facing_left=True, parent=None):
+        """The friend who waits at the goal: before, cheering on a win, sad on a loss, asking
+        for more when items are missing. (x, y) is where its feet stand."""
+        self._has_poses = True
+        pivot = [0.6153846153846154, 0] if facing_left else [0.38461538461538464, 0]
+        flip = {"flipX": True} if facing_left else {}
+
+        def picture(sprite):
+            return {"name": "Picture", "components": [
+                _sprite(sprite, (2.6, 2.6), 10, pivot=pivot, **flip)]}
+
+        def pose(name, before, child, effect=None):
+            fields = {"isBefore": before, "duration": 0.3}
+            if effect:
+                fields["effect"] = effect
+            return {"name": name, "id": name[0].lower() + name[1:], "position": [_r(x), _r(y)],
+                    "components": [{"type": "Pose", "fields": fields}], "children": child}
+
+        cheer = {"name": "Cheer", "components": [{"type": "SkeletonAnimation", "fields": {
+            "skeletonDataAsset": "Levels/Skeletons/PoseWin", "animationName": "cheer",
+            "loop": True, "initialFlipX": facing_left, "sortingOrder": 10}}]}
+        self.add(pose("PoseBefore", True, [picture("Sprites/Levels/pose_before")]), parent)
+        self.add(pose("PoseWin", False, [cheer, _confetti()], ["#winFx"]), parent)
+        self.add(pose("PoseLose", False, [picture("Sprites/Levels/pose_lose")]), parent)
+        self.add(pose("PoseLoseCollectNotEnough", False,
+                      [picture("Sprites/Levels/pose_notenough")]), parent)
+
+    def man(self, x, y, female=False):
+        """The ragdoll, its body centred on (x, y). Standing on ground whose top is at t, use
+        y = t + 0.8."""
+        self._has_man = True
+        prefab = "Ragdoll/StickmanFemale" if female else "Ragdoll/Stickman"
+        self.add({"prefab": prefab, "id": "man", "position": [_r(x), _r(y)]})
+
+    # -- traps ---------------------------------------------------------------------------------
+    def trap(self, prefab, x, y, flip=False, fields=None, name=None, parent=None):
+        """A trap prefab standing on (x, y): Spikes, TrapFire, TrapFire119 (timed jet),
+        TrapFire75 (lights when the ragdoll comes near), TrapElectric (two posts 2.9 apart,
+        timed), TrapIce135 (falls when the ragdoll passes under), TrapWater88 (timed geyser),
+        TrapDragon (breathes fire along its facing), TrapDoorSpecialLevel1 (a door that opens
+        when the ragdoll touches it; it is not a trap)."""
+        node = {"prefab": "Traps/" + prefab, "name": name or prefab, "position": [_r(x), _r(y)]}
+        if flip:
+            node["scale"] = [-1, 1]
+        if fields:
+            node["fields"] = fields
+        if prefab != "TrapDoorSpecialLevel1":
+            node["id"] = self.new_id("trap")
+            self.traps.append("#" + node["id"])
+        return self.add(node, parent)
+
+    # -- moving obstacles ----------------------------------------------------------------------
+    def shuttle(self, a, b, speed=1.5, w=2.0, parent=None):
+        """A platform shuttling between points a and b; returns the platform node so a goal or
+        poses can ride on it (pass it as parent=, with positions relative to the platform)."""
+        ida, idb, idbox = self.new_id("posA"), self.new_id("posB"), self.new_id("box")
+        box = {"name": "Box", "id": idbox, "tag": "BoxDetect", "position": [_r(a[0]), _r(a[1])],
+               "components": [{"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
+                              {"type": "BoxCollider2D", "fields": {"size": [_r(w - 0.05), 0.36]}},
+                              _sprite("Obstacles/Sprites/platform", (w, 0.4), 4)]}
+        self.add({"name": "Platform", "components": [{"type": "BoxMove", "fields": {
+            "box": "#" + idbox, "pos_1": "#" + ida, "pos_2": "#" + idb, "speed": speed}}],
+            "children": [{"name": "Pos_1", "id": ida, "position": [_r(a[0]), _r(a[1])]},
+                         {"name": "Pos_2", "id": idb, "position": [_r(b[0]), _r(b[1])]},
+                         box]}, parent)
+        return box
+
+    def tween_box(self, x, y, move=(0, 2.5), duration=1.5, size=(1.0, 1.0), wood=False,
+                  parent=None):
+        """A crate (or plank) that glides by `move` and back, pausing at each end."""
+        idbox = self.new_id("crate")
+        sprite = ensure_block_sprite("wood", *size) if wood else "Obstacles/Sprites/crate"
+        crate = {"name": "Crate", "id": idbox, "tag": "BoxDetect",
+                 "components": [
+                     {"type": "TweenAnimation", "fields": {
+                         "animationType": "LocalMove", "endValue": [_r(move[0]), _r(move[1]), 0],
+                         "isRelative": True, "duration": duration, "ease": "InOutSine",
+                         "loops": -1, "loopType": "Yoyo", "autoPlay": False}},
+                     {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
+                     {"type": "BoxCollider2D", "fields": {"size": [_r(size[0] - 0.05),
+                                                                   _r(size[1] - 0.05)]}},
+                     _sprite(sprite, size, 4)]}
+        self.add({"name": "TweenBox", "position": [_r(x), _r(y)],
+                  "components": [{"type": "BoxMove46", "fields": {"box": "#" + idbox}}],
+                  "children": [crate]}, parent)
+        return crate
+
+    def saw(self, x, y, range_=2.5, speed=1.5, parent=None):
+        """A spinning saw swinging `range_` units sideways (negative: leftwards) and back. A
+        trap."""
+        node = {"prefab": "Obstacles/SwingSaw", "name": "Saw", "position": [_r(x), _r(y)],
+                "id": self.new_id("trap"),
+                "fields": {"ObjMovement": {"range": range_, "speed": speed}}}
+        self.traps.append("#" + node["id"])
+        return self.add(node, parent)
+
+    def cannon(self, x, y, flip=False, parent=None):
+        """A cannon standing on (x, y), firing right (or left when flipped) at a ragdoll inside
+        its 7 x 5 range in front of it."""
+        node = {"prefab": "Obstacles/Cannon", "name": "Cannon", "position": [_r(x), _r(y)]}
+        if flip:
+            node["scale"] = [-1, 1]
+        return self.add(node, parent)
+
+    def following_ground(self, top=-4.0, w=7.0, material="grass"):
+        """Ground that keeps its place at the screen's bottom edge on tall screens; returns the
+        carrier: objects added with parent= it move with it (positions relative to its top
+        surface centre, at y = 0.75 above its centre)."""
+        node = {"name": "Ground", "tag": "BoxDetect", "position": [0, _r(top - 0.75)],
+                "components": [{"type": "GroundDynamic"},
+                               {"type": "BoxCollider2D", "fields": {"size": [_r(w), 1.5]}}],
+                "children": [{"name": "Soil", "position": [0, -1.75], "components": [
+                    _sprite(ensure_block_sprite(material, w, 5.0), (w, 5.0), 3)]}]}
+        return self.add(node)
+
+    # -- items ---------------------------------------------------------------------------------
+    def star(self, x, y, parent=None):
+        """A star that must be taken before the goal counts."""
+        node = {"prefab": "Levels/Parts/Star", "name": "Star_%d" % (len(self.items) + 1),
+                "id": self.new_id("item"), "position": [_r(x), _r(y)]}
+        self.items.append("#" + node["id"])
+        return self.add(node, parent)
+
+    # -- level data ----------------------------------------------------------------------------
+    def lose_sound(self, kind):
+        self.sounds["loseSound"] = LOSE_SOUNDS[kind]
+
+    def tutorial(self, text, text_y=1.5):
+        """The hand that shows the first swipe (levels 1 and 2); record-hint fills in its path."""
+        self.add({"name": "Tutorial", "components": [{"type": "Tutorial", "fields": {
+            "hand": "#hand", "handSprite": "#hand", "startPoint": "#tutStart",
+            "lineRenderer": "#tutPath", "hintObj": "#tutText"}}],
+            "children": [
+                {"name": "Hand", "id": "hand", "components": [_sprite(
+                    "Sprites/Tutorial/Hand", (0.7, 0.84), 30, pivot=[0.46, 0.98])]},
+                {"name": "Start", "id": "tutStart", "position": [0.0, 0.0]},
+                {"name": "Path", "id": "tutPath", "components": [{"type": "LineRenderer",
+                    "fields": {"positions": [[0, 0, 0], [0, 1, 0]], "startWidth": 0.08,
+                               "endWidth": 0.08, "startColor": "#FFFFFF66",
+                               "endColor": "#FFFFFF66", "hasRoundCaps": True,
+                               "sortingOrder": 29}}]},
+                {"name": "HintText", "id": "tutText", "position": [0, _r(text_y)],
+                 "components": [{"type": "TextMesh", "fields": {
+                     "text": text, "fontSize": 0.45, "color": "#FFFFFF", "outlineWidth": 0.06,
+                     "outlineColor": "#2B2D42", "sortingOrder": 31}}]}]})
+
+    def solve(self, *swipes, tall=None):
+        """The stored solution: swipe(...) steps in order. `tall` is a second solution for
+        screens narrower than 9:16, for levels whose ground follows the screen's edge."""
+        self.solution = [step for s in swipes for step in s]
+        if tall is not None:
+            self.solution_tall = [step for s in tall for step in s]
+
+    def to_json(self):
+        assert self._has_man and self._has_goal and self._has_poses, self.name
+        assert self.solution, self.name + " has no solution"
+        fields = {"stickman": "#man", "focusWin": "#focus", "poseBefore": "#poseBefore",
+                  "poseWin": "#poseWin", "poseLose": "#poseLose",
+                  "poseLoseCollectNotEnough": "#poseLoseCollectNotEnough"}
+        if self.items:
+            fields["listItemCollect"] = self.items
+        if self.traps:
+            fields["traps"] = self.traps
+        fields["endingSprite"] = self.ending
+        if self.hard:
+            fields["isHardLevel"] = True
+        children = list(self.children)
+        children.append({"name": "LevelSound", "components": [
+            {"type": "AudioSource"}, {"type": "LevelSound", "fields": dict(self.sounds)}]})
+        # record-hint draws the real line; this placeholder is replaced on the first build.
+        children.append({"name": "Hint", "id": "hint", "active": False, "components": [
+            {"type": "LineRenderer", "fields": {
+                "positions": [[0, 0, 0], [0, 1, 0]], "startWidth": 0.14, "endWidth": 0.1,
+                "startColor": "#FFFFFFE6", "endColor": "#FFF3B0E6", "hasRoundCaps": True,
+                "sortingOrder": 12}},
+            {"type": "Hint", "fields": {"animationDuration": 2.5}}]})
+        doc = {"root": {"name": self.name,
+                        "components": [{"type": "Level", "fields": fields}],
+                        "children": children},
+               "solution": self.solution}
+        if self.solution_tall:
+            doc["solutionTall"] = self.solution_tall
+        return doc
+
+    def path(self):
+        folder = {"normal": "Levels", "bonus": "LevelsBonus", "challenge": "LevelsChallenge"}
+        return os.path.join(ASSETS, folder[self.kind], self.name + ".json")
+
+    def ref(self):
+        """How the level tool names this level."""
+        return {"normal": str(self.number), "bonus": "bonus",
+                "challenge": "challenge:%d" % self.number}[self.kind]
+
+    def write(self):
+        with open(self.path(), "w") as out:
+            json.dump(self.to_json(), out, indent=1)
+            out.write("\n")
+        return self.path()
