@@ -140,12 +140,18 @@ std::optional<std::vector<std::string>> LoadedLevelSolution() {
     if (!text) return std::nullopt;
     const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.contains("solution")) return std::nullopt;
-    if (!doc["solution"].is_array()) {
-        engine::LogError(asset + ": field solution is not an array of script lines");
+    // Levels whose ground follows the screen's bottom edge may need other swipes on screens
+    // narrower than 9:16.
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Vec2 screen = camera ? camera->ScreenSize() : engine::Vec2{};
+    const bool isTall = screen.y * 9.0f > screen.x * 16.0f;
+    const char* key = isTall && doc.contains("solutionTall") ? "solutionTall" : "solution";
+    if (!doc[key].is_array()) {
+        engine::LogError(asset + ": field " + key + " is not an array of script lines");
         return std::nullopt;
     }
     std::vector<std::string> lines;
-    for (const nlohmann::json& step : doc["solution"])
+    for (const nlohmann::json& step : doc[key])
         lines.push_back(step.dump());
     return lines;
 }

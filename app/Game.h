@@ -17,6 +17,7 @@ void RegisterAllComponents();
 
 // The resource path behind the placed level ("Levels/Level_12"), empty when none is loaded.
 std::string LoadedLevelAsset();
-// The loaded level's top-level "solution" array as script lines, if it has one.
+// The loaded level's stored solution as script lines, if it has one: its "solutionTall" on
+// screens narrower than 9:16 when it has that, else its "solution".
 std::optional<std::vector<std::string>> LoadedLevelSolution();
 }  // namespace Game
