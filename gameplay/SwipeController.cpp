@@ -41,7 +41,11 @@ void SwipeController::Update() {
     GameController* controller = GameController::instance;
     if (!controller || !controller->currentLevel) return;
     if (controller->currentLevel->isWin || controller->currentLevel->isLose) return;
-    if (InputUtil::CheckTouchUI()) return;
+    const bool isTouching = engine::Input::GetPointerDown() || engine::Input::GetPointer() ||
+                            engine::Input::GetPointerUp();
+    // The UI ray cast is the costly part of an idle frame; without a touch there is nothing to
+    // keep from the UI.
+    if (!isTouching || InputUtil::CheckTouchUI()) return;
 
     engine::Vec2 position = engine::Input::PointerPosition();
     if (engine::Input::GetPointerDown()) {

@@ -234,6 +234,7 @@ Graphic* UISystem::RaycastNow(Vec2 screen) {
 
 void UISystem::BuildDrawList() {
     Layout();
+    isDrawListStale = false;
     drawList.Clear();
     auto visit = [&](Graphic& graphic, const Rect& rect, const Affine2& toScreen,
                      const NodeState& state) {
@@ -251,8 +252,13 @@ void UISystem::BuildDrawList() {
              &drawList, visit, true);
 }
 
-void UISystem::Draw(RenderDevice& device) const {
-    device.Draw(drawList);
+const DrawList& UISystem::Draws() {
+    if (isDrawListStale) BuildDrawList();
+    return drawList;
+}
+
+void UISystem::Draw(RenderDevice& device) {
+    device.Draw(Draws());
 }
 
 std::optional<Vec2> UISystem::ScreenCenterOf(const GameObject& object) {
@@ -361,7 +367,7 @@ void UISystem::Update(float, float) {
 }
 
 void UISystem::LateUpdate() {
-    BuildDrawList();
+    isDrawListStale = true;
     isPointerProcessed = false;
 }
 

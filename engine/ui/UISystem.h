@@ -1,10 +1,11 @@
 #pragma once
 // The scene's UI: every frame it lays out the canvases for the screen size, ray casts the
 // primary pointer, routes its press, drag and release to the UI handlers, tells the input layer
-// whether the pointer is over the UI, and fills the frame's UI draw list.
+// whether the pointer is over the UI, and fills the frame's UI draw list when the frame is drawn.
 //
 //   Update       pointer routing (unless the host already called ProcessPointer this frame)
-//   LateUpdate   layout and the draw list, after every component has moved things
+//   Draws/Draw   layout and the draw list, once a frame and only for frames that are drawn
+//                (headless runs draw only their screenshots)
 //
 // The ray cast finds the topmost raycast target under a point: highest canvas sorting order
 // first, then the latest in hierarchy order. Inactive objects, disabled graphics, graphics that
@@ -80,9 +81,10 @@ public:
     // The same for the object at a name path ("Win/btnNextLevel"), for scripted taps.
     std::optional<Vec2> ScreenPositionOf(std::string_view namePath);
 
-    // This frame's UI items in screen space (filled in LateUpdate): draw them over the world.
-    const DrawList& Draws() const { return drawList; }
-    void Draw(RenderDevice& device) const;
+    // This frame's UI items in screen space, built on first use after the frame's LateUpdate:
+    // draw them over the world.
+    const DrawList& Draws();
+    void Draw(RenderDevice& device);
     // Lays out and refills the draw list now (tools, tests).
     void BuildDrawList();
 
@@ -125,6 +127,7 @@ private:
     uint64_t nextCanvasSequence = 1;
     Press press;
     bool isPointerProcessed = false;
+    bool isDrawListStale = true;
     DrawList drawList;
 };
 

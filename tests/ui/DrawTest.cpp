@@ -147,10 +147,12 @@ TEST_F(UISprites, AMissingSpriteIsLoggedOnceAndDrawsAPlainRect) {
     MakeImage("icon", nullptr, {}, {.sprite = {"UI/Nowhere"}});
     MakeImage("icon2", nullptr, {}, {.sprite = {"UI/Nowhere"}});
     Idle(2);
+    EXPECT_EQ(Data().shapes.size(), 2u);  // sprites load when the frame is first drawn
+    Idle(1);
+    EXPECT_EQ(Data().shapes.size(), 2u);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Canvas/icon"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "UI/Nowhere"));
-    EXPECT_EQ(Data().shapes.size(), 2u);
 }
 
 }  // namespace
