@@ -1,0 +1,69 @@
+"""Levels 45-56: the volcano, the lake and the forest. Lava pools, dragons guarding ledges,
+burners that flare when the hero comes near, rafts drifting over water and lava, geysers, goals
+that ride a raft, and stars hung over the hazards."""
+
+from levelkit import LevelDesign, swipe
+from registry import level
+
+BOTTOM = -8.8  # below the lowest screen edge: rocks and banks reach down past it
+
+
+def rock(d, x, top, w, material="stone", name="Rock"):
+    """A rock, bank or pillar standing up from below the screen."""
+    return d.ground(x, top, w, depth=top - BOTTOM, material=material, name=name)
+
+
+@level("normal", 45)
+def level_45():
+    # The raft drifts across the lava: hop on while it is near, then up to the ledge.
+    d = LevelDesign("normal", 45, "volcano")
+    d.side_walls()
+    d.lava(0.0, -5.0, 7.0, depth=4.2)
+    rock(d, -2.75, -1.0, 1.5, name="StartRock")
+    rock(d, 2.85, -2.2, 1.3, name="Ledge")
+    d.shuttle((-1.3, -3.6), (1.0, -3.6), 0.9, w=2.0)
+    d.star(-0.4, -2.8)
+    d.goal(2.85, -1.1, 1.3, 2.2)
+    d.man(-3.0, -0.2)
+    d.lose_sound("fire")
+    d.solve(swipe(0, 0.8, 0.2), swipe(72, 1.2, 0.2))
+    return d
+
+
+@level("normal", 46)
+def level_46():
+    # The star hangs in the geyser's column: land on the stepping stone once the jet has died.
+    d = LevelDesign("normal", 46, "lake")
+    d.side_walls()
+    d.water(0.0, -4.7, 7.0, depth=4.2)
+    rock(d, 2.85, -4.2, 1.3, "grass", "Bank")
+    rock(d, 0.4, -3.6, 2.0, name="SteppingStone")
+    d.trap("TrapWater88", 0.4, -3.6)
+    d.star(0.4, -2.3)
+    rock(d, -2.75, -2.0, 1.5, "grass", "HighBank")
+    d.goal(-2.75, -0.9, 1.4, 2.2)
+    d.man(2.8, -3.4)
+    d.lose_sound("water")
+    d.solve(swipe(104, 0.8, 0.2), swipe(118, 1.2, 0.2))
+    return d
+
+
+@level("normal", 47)
+def level_47():
+    # A dragon sits on the branch, guarding the goal behind it: climb, then leap over its head
+    # through the star.
+    d = LevelDesign("normal", 47, "forest")
+    d.side_walls()
+    rock(d, 0.0, -4.5, 7.0, "grass", "Floor")
+    rock(d, -2.8, -2.5, 1.4, "grass", "Stump")
+    d.trap("Spikes", -0.9, -4.5)
+    d.trap("Spikes", 0.65, -4.5)
+    d.block(2.05, -1.2, 2.9, 0.4, "wood", name="Branch")
+    d.block(2.9, -2.95, 0.6, 3.1, "wood", name="Trunk")
+    d.trap("TrapDragon", 1.3, -1.0, flip=True)
+    d.star(1.25, 1.2)
+    d.goal(2.75, 0.1, 1.4, 2.2)
+    d.man(-3.0, -1.7)
+    d.lose_sound("fire")
+    d.solve(swipe(85, 0.8, 0.2), swipe(55, 0.5, 0.2))
+    return d
