@@ -1,0 +1,49 @@
+"""Challenge levels 2 to 16: the daily ladder. Each one takes an idea of the first levels (the pond
+jump, the cliff behind a fire, stars under the ceiling, the raft, the door in the tunnel, the
+dragon and the cannon, the lift and the saw, the electric shaft) and asks a little more of it: a
+trap more, a narrower moment, a star to fetch on the way, a goal that moves."""
+
+from levelkit import LevelDesign, swipe
+from registry import level
+
+
+def held_man(d, x, y):
+    """The ragdoll standing still until the first swipe, so a level's clock can be read calmly."""
+    d.man(x, y)
+    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
+
+
+@level("challenge", 2)
+def challenge_2():
+    # The pond again, wider, with spikes guarding the near edge of the far bank and a star
+    # floating high over the water: up, up again for the star, then glide down to the flag.
+    d = LevelDesign("challenge", 2, "night")
+    d.side_walls()
+    d.ground(-2.7, -4.5, 1.6)
+    d.water(-0.65, -4.8, 2.5)
+    d.ground(2.05, -4.5, 2.9)
+    d.trap("Spikes", 1.4, -4.5)
+    d.star(-0.7, 0.6)
+    d.goal(2.85, -3.4, 1.3, 2.0)
+    held_man(d, -2.8, -3.7)
+    d.lose_sound("water")
+    d.solve(swipe(72, 0.8), swipe(90, 0.7), swipe(27, 0.6))
+    return d
+
+
+@level("challenge", 3)
+def challenge_3():
+    # The cliff behind the fire, now on the left with a cave on top: an icicle hangs in the cave
+    # mouth and drops every four seconds, so the way in is open only between two drops.
+    d = LevelDesign("challenge", 3, "volcano")
+    d.side_walls()
+    d.ground(1.9, -4.5, 3.2)
+    d.ground(-1.6, -0.5, 3.8, depth=8.1, material="stone", name="Cliff")
+    d.block(-1.6, 1.95, 3.8, 0.9, "stone", name="CaveRoof")
+    d.trap("TrapFire", 1.3, -4.5)
+    d.trap("TrapIce135", -0.45, 0.75)
+    d.goal(-2.15, 0.5, 2.7, 2.0, pose_offset=(-3.0, -0.5))
+    held_man(d, 2.9, -3.7)
+    d.lose_sound("fire")
+    d.solve(swipe(102, 2.4), swipe(110, 0.6))
+    return d
