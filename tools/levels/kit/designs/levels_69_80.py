@@ -1,0 +1,47 @@
+"""Levels 69-80: the last stretch. Every element is in play, routes take three or four swipes,
+and each level is a set piece of its own; level 80 is the grand climb that closes the game."""
+
+from levelkit import LevelDesign, swipe
+from registry import level
+
+
+@level("normal", 69)
+def level_69():
+    """The crate lift: a plank carries the ragdoll up the left side, rests at the top for three
+    seconds and sinks again. From the top, a jump for the star above, then a fling right over the
+    swinging saw onto the goal tower."""
+    d = LevelDesign("normal", 69, "forest")
+    d.side_walls()
+    d.ground(0.0, -5.5, 7.0, name="PitFloor")
+    for x in (-1.4, 0.2):
+        d.trap("Spikes", x, -5.5)
+    d.tween_box(-2.6, -4.6, move=(0, 4.2), duration=3.0, size=(1.6, 0.4), wood=True)
+    d.ground(2.65, 0.6, 1.7, depth=6.1, material="wood", name="GoalTower")
+    d.saw(0.0, 1.2, 1.6, 1.4)
+    d.star(-2.2, 3.4)
+    d.goal(2.65, 1.8, 1.6, 2.4)
+    d.man(-2.6, -3.6)
+    d.lose_sound("hit")
+    d.solve(swipe(90, 3.0, 0.2), swipe(55, 0.6, 0.2))
+    return d
+
+
+@level("normal", 70)
+def level_70():
+    """Under the rock: a crag hangs into the lagoon from the sky and no jump gets over it. The way
+    is the low tunnel beneath, where a geyser spouts as the level begins: wait for it, slide
+    through, then climb the crag's far face for the star and drop onto the goal rock."""
+    d = LevelDesign("normal", 70, "lake")
+    d.side_walls()
+    d.water(0.0, -5.0, 7.0)
+    d.ground(-2.75, -2.6, 1.5, depth=5.0, material="stone", name="StartRock")
+    d.ground(-0.25, -3.7, 3.5, depth=3.0, material="stone", name="TunnelFloor")
+    d.trap("TrapWater88", -1.4, -3.7)
+    d.block(-0.55, 3.5, 2.1, 10.2, "stone", name="Crag")
+    d.ground(2.5, -1.2, 2.0, depth=7.0, material="stone", name="GoalRock")
+    d.star(1.0, 1.4)
+    d.goal(2.6, 0.0, 1.7, 2.4)
+    d.man(-3.0, -1.8)
+    d.lose_sound("water")
+    d.solve(swipe(20, 1.6, 0.2), swipe(10, 1.2, 0.2), swipe(90, 0.7, 0.2), swipe(80, 0.6, 0.2))
+    return d
