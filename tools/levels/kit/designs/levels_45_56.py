@@ -67,3 +67,41 @@ def level_47():
     d.lose_sound("fire")
     d.solve(swipe(85, 0.8, 0.2), swipe(55, 0.5, 0.2))
     return d
+
+
+@level("normal", 48)
+def level_48():
+    # Hard: the goal sits on the dragon's column, but the star waits low over the lava. Leap
+    # over both, catch the raft under the star, then climb back up behind the dragon's head.
+    d = LevelDesign("normal", 48, "volcano")
+    d.hard = True
+    d.side_walls()
+    d.lava(0.0, -5.0, 7.0, depth=4.2)
+    rock(d, 3.05, 0.2, 0.9, name="StartPillar")
+    rock(d, 0.5, -1.4, 2.8, name="DragonColumn")
+    d.trap("TrapDragon", 1.2, -1.4)
+    d.shuttle((-2.85, -3.9), (-2.85, -0.6), 0.9, w=1.2)
+    d.star(-2.85, -2.3)
+    d.goal(-0.25, -0.3, 1.2, 2.2)
+    d.man(2.9, 1.0)
+    d.lose_sound("fire")
+    d.solve(swipe(125, 0.8, 0.2), swipe(60, 4.5, 0.2))
+    return d
+
+
+@level("normal", 49)
+def level_49():
+    # A breather: the friend drifts on a raft across the lake; leap from the cliff when the raft
+    # comes round below.
+    d = LevelDesign("normal", 49, "lake")
+    d.side_walls()
+    d.water(0.0, -4.8, 7.0, depth=4.1)
+    rock(d, 2.7, -0.5, 1.6, "grass", "Cliff")
+    raft = d.shuttle((-2.4, -4.4), (-0.6, -4.4), 0.9, w=2.0)
+    d.goal(0.0, 1.0, 1.6, 1.8, parent=raft, focus=(-1.5, -3.3), pose_offset=(-0.35, 0.2))
+    d.ground(0.9, -4.6, 1.0, depth=0.5, material="stone", name="GeyserRock")
+    d.trap("TrapWater88", 0.9, -4.6)
+    d.man(3.05, 0.3)
+    d.lose_sound("water")
+    d.solve(swipe(108, 1.0, 0.2))
+    return d
