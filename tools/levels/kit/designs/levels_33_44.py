@@ -1,0 +1,63 @@
+"""Levels 33-44: the workshop and dusk stretch. Swinging saws, cannons, gliding crates used as
+moving steps, doors that open and shut, timed fire jets, stars to fetch first and climbs from
+ledge to ledge."""
+
+from blocksprites import ensure_block_sprite
+from levelkit import LevelDesign, swipe
+from registry import level
+
+
+def _locked(d):
+    """Holds the ragdoll just placed still until the first swipe."""
+    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
+
+
+def _rail(d, x0, y0, x1, y1, width=0.16):
+    """A thin stone rail drawn behind a moving thing, from (x0, y0) to (x1, y1) (upright or
+    level only)."""
+    w = abs(x1 - x0) + width if y0 == y1 else width
+    h = abs(y1 - y0) + width if x0 == x1 else width
+    d.decor((x0 + x1) / 2, (y0 + y1) / 2, w, h, ensure_block_sprite("stone", w, h), order=1)
+
+
+def _vertical(saw):
+    saw["fields"]["ObjMovement"]["type"] = "Vertical"
+    return saw
+
+
+@level("normal", 33)
+def level_33():
+    # One leap from bench to bench, but a saw bobs up and down in the gap like a piston: go when
+    # it sinks into the pit (or slips by above).
+    d = LevelDesign("normal", 33, "workshop")
+    d.side_walls()
+    d.ground(-2.7, -3.0, 1.6, depth=5.6, material="wood", name="Bench")
+    d.ground(-0.15, -5.0, 3.5, material="stone")
+    for x in (-1.1, 0.4):
+        d.trap("Spikes", x, -5.0)
+    d.ground(2.55, -3.6, 1.9, depth=5.0, material="wood", name="Bench")
+    _rail(d, -0.15, 0.2, -0.15, -4.0)
+    _vertical(d.saw(-0.15, 0.2, -4.2, 1.0))
+    d.goal(2.55, -2.6, 1.8, 1.8)
+    d.man(-2.8, -2.2)
+    _locked(d)
+    d.lose_sound("hit")
+    d.solve(swipe(60, 3.0, 0.2))
+    return d
+
+
+@level("normal", 34)
+def level_34():
+    # The goal is right under your feet, at the end of a low tunnel with a fire jet in it: go
+    # round, down to the mouth, and leap in flat while the jet is out.
+    d = LevelDesign("normal", 34, "dusk")
+    d.side_walls()
+    d.ground(0.0, -4.5, 7.0, material="stone")
+    d.block(-1.15, -1.4, 4.7, 1.8, "stone", name="Roof")
+    d.trap("TrapFire119", -0.4, -4.5)
+    d.goal(-2.7, -3.65, 1.5, 1.7)
+    d.man(-2.6, 0.3)
+    _locked(d)
+    d.lose_sound("fire")
+    d.solve(swipe(60, 0.8, 0.2), swipe(128, 3.2, 0.2))
+    return d
