@@ -1,7 +1,16 @@
 """Levels 9 to 20: the elements one at a time, then in pairs."""
 
+from blocksprites import ensure_block_sprite
 from levelkit import LevelDesign, swipe
 from registry import level
+
+
+def rails(d, x, bottom, top, w=0.18):
+    """A pair of thin posts behind a lift of width 2 * x offset, from `bottom` up to `top`."""
+    h = top - bottom
+    sprite = ensure_block_sprite("stone", w, h)
+    for rx in x:
+        d.decor(rx, (top + bottom) / 2, w, h, sprite)
 
 
 @level("normal", 9)
@@ -35,4 +44,23 @@ def level_10():
     d.man(2.7, -3.2)
     d.lose_sound("hit")
     d.solve(swipe(122, 0.8, 0.2))
+    return d
+
+
+@level("normal", 11)
+def level_11():
+    # The star hangs high over the lake, out of any leap's reach: step onto the lift when it comes
+    # down, ride it up through the star, then leap off onto the flag's cliff.
+    d = LevelDesign("normal", 11, "lake")
+    d.side_walls()
+    d.ground(2.6, -4.0, 1.8, depth=5.0)
+    d.water(0.1, -4.7, 3.2)
+    rails(d, (-0.45, 1.35), -4.7, 1.8)
+    d.shuttle((0.45, 1.6), (0.45, -4.3), speed=1.8, w=2.1)
+    d.star(0.45, 2.7)
+    d.ground(-2.5, -1.0, 2.0, depth=8.0)
+    d.goal(-2.5, 0.2, 1.9, 2.4)
+    d.man(2.9, -3.2)
+    d.lose_sound("water")
+    d.solve(swipe(107, 3.1, 0.2), swipe(160, 3.3, 0.2))
     return d
