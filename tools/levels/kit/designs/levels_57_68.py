@@ -1,0 +1,59 @@
+"""Levels 57 to 68: timing puzzles that mix arcs, jets and geysers with shuttles, edge bounces,
+ground that follows tall screens, star routes and icicles over the only way through."""
+
+from levelkit import LevelDesign, swipe
+from registry import level
+
+
+@level("normal", 57)
+def level_57():
+    # Drop onto the raft as it drifts by, then hop into the cave while the burner rests.
+    d = LevelDesign("normal", 57, "meadow")
+    d.side_walls()
+    d.ground(-2.55, -1.0, 1.9, depth=9.0)
+    d.water(0.15, -5.0, 3.5)
+    d.shuttle((-0.8, -4.5), (1.0, -4.5), 0.8, w=1.4)
+    d.ground(2.7, -4.0, 1.6, depth=4.0, material="stone")
+    d.block(2.7, 1.5, 1.6, 7.2, "stone", name="Cliff")
+    d.trap("TrapFire119", 2.15, -4.0)
+    d.goal(2.95, -3.0, 1.1, 1.8)
+    d.man(-3.0, -0.2)
+    d.lose_sound("fire")
+    d.solve(swipe(0, 1.1), swipe(56, 2.1))
+    return d
+
+
+@level("normal", 58)
+def level_58():
+    # An arc caps the pit that holds the goal: fetch the star above, then drop in between shocks.
+    d = LevelDesign("normal", 58, "night")
+    d.side_walls()
+    d.ground(-1.575, -2.0, 3.85, depth=7.0, material="stone")
+    d.ground(1.65, -4.5, 2.6, depth=4.5, material="stone")
+    d.ground(3.225, -2.0, 0.55, depth=7.0, material="stone")
+    d.trap("TrapElectric", 1.65, -2.0, fields={"TrapElectric": {"delayStart": 2.0}})
+    d.star(1.3, 2.0)
+    d.goal(1.65, -3.5, 2.4, 1.9)
+    d.man(-2.8, -1.2)
+    d.lose_sound("electric")
+    d.solve(swipe(76, 2.9), swipe(55, 0.9))
+    return d
+
+
+@level("normal", 59)
+def level_59():
+    # No walls here: the screen's edge stops a long leap and drops it into the slot past the
+    # spiked pillar.
+    d = LevelDesign("normal", 59, "dusk")
+    d.screen_walls()
+    d.ground(-3.4, 1.0, 2.8, depth=8.0)
+    d.lava(-1.9, -5.0, 5.8)
+    d.ground(1.65, 0.5, 1.5, depth=12.0, material="stone")
+    d.trap("Spikes", 1.65, 0.5)
+    d.ground(3.6, -4.0, 2.4, depth=4.0, material="stone")
+    d.star(-0.4, 4.2)
+    d.goal(3.6, -3.0, 2.4, 2.0, pose_offset=(3.45, -4.0), focus=(3.1, -2.9))
+    d.man(-3.4, 1.8)
+    d.lose_sound("fire")
+    d.solve(swipe(86, 0.8), swipe(51, 0.9))
+    return d
