@@ -105,3 +105,23 @@ def level_49():
     d.lose_sound("water")
     d.solve(swipe(108, 1.0, 0.2))
     return d
+
+
+@level("normal", 50)
+def level_50():
+    # The glade floor is lined with burners that flare at anyone near. A crate glides over them
+    # and rests in turns: step onto it while it rests, then up through the star to the goal.
+    d = LevelDesign("normal", 50, "forest")
+    d.side_walls()
+    rock(d, 0.0, -4.5, 7.0, "grass", "Floor")
+    rock(d, -2.9, -1.5, 1.2, "grass", "Stump")
+    for x in (-1.6, -0.1, 1.4):
+        d.trap("TrapFire75", x, -4.5)
+    d.tween_box(-1.6, -2.9, move=(2.0, 0.0), duration=3.0, size=(1.8, 0.4), wood=True)
+    rock(d, 2.9, -0.9, 1.2, "grass", "HighStump")
+    d.star(0.4, -2.0)
+    d.goal(2.9, 0.2, 1.2, 2.2)
+    d.man(-3.05, -0.7)
+    d.lose_sound("fire")
+    d.solve(swipe(20, 2.2, 0.2), swipe(67, 1.5, 0.2))
+    return d
