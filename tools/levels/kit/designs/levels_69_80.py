@@ -45,3 +45,34 @@ def level_70():
     d.lose_sound("water")
     d.solve(swipe(20, 1.6, 0.2), swipe(10, 1.2, 0.2), swipe(90, 0.7, 0.2), swipe(80, 0.6, 0.2))
     return d
+
+
+def curtain_wall(d, x0, x1, floor, delay, arc):
+    """A wall hanging from the sky down to 2.9 above the floor, and in the doorway beneath it an
+    electric fence stood on end: its arc is a curtain at x = arc, its posts lie along the floor
+    and the wall's foot and jut out to the left."""
+    mid = floor + 1.6
+    node = d.trap("TrapElectric", arc - 1.2, mid, fields={"TrapElectric": {"delayStart": delay}})
+    node["rotation"] = -90
+    foot = mid + 1.6
+    d.block((x0 + x1) / 2, (foot + 8.5) / 2, x1 - x0, 8.5 - foot, "stone", name="HangingWall")
+    return node
+
+
+@level("normal", 71)
+def level_71():
+    """The power doorways: two walls hang from the sky and under each an electric curtain
+    fills the doorway; the curtains take turns. Slip under the first while it rests, use the
+    wait for the second to fetch the star above the yard between them, then slip under the
+    second."""
+    d = LevelDesign("normal", 71, "night")
+    d.side_walls()
+    d.ground(0.0, -3.2, 7.0, depth=5.5, material="stone", name="Floor")
+    curtain_wall(d, -2.0, -1.2, -3.2, 0.0, -1.9)
+    curtain_wall(d, 1.2, 2.0, -3.2, 4.0, 1.9)
+    d.star(-0.3, 2.0)
+    d.goal(2.75, -2.0, 1.4, 2.4)
+    d.man(-3.2, -2.4)
+    d.lose_sound("electric")
+    d.solve(swipe(72, 3.0, 0.2), swipe(90, 1.0, 0.2), swipe(90, 0.7, 0.2), swipe(52, 2.9, 0.2))
+    return d
