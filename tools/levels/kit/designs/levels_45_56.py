@@ -125,3 +125,22 @@ def level_50():
     d.lose_sound("fire")
     d.solve(swipe(20, 2.2, 0.2), swipe(67, 1.5, 0.2))
     return d
+
+
+@level("normal", 51)
+def level_51():
+    # The star floats in the fire jet's column: wait for the jet to die, land on the column for
+    # the star, then drop off into the goal as its raft comes by below.
+    d = LevelDesign("normal", 51, "volcano")
+    d.side_walls()
+    d.lava(0.0, -5.0, 7.0, depth=4.2)
+    rock(d, -2.85, 0.5, 1.3, name="StartLedge")
+    rock(d, -0.2, -1.5, 1.6, name="JetColumn")
+    d.trap("TrapFire119", -0.2, -1.5)
+    d.star(-0.2, -0.5)
+    raft = d.shuttle((1.6, -3.8), (2.6, -3.8), 0.5, w=1.6)
+    d.goal(0.0, 0.95, 1.4, 1.5, parent=raft, focus=(2.1, -2.8), pose_offset=(0.35, 0.2))
+    d.man(-3.1, 1.3)
+    d.lose_sound("fire")
+    d.solve(swipe(0, 3.0, 0.2), swipe(10, 1.4, 0.2))
+    return d
