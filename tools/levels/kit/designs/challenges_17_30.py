@@ -1,0 +1,50 @@
+"""Challenge levels 17 to 30: the late rungs of the daily ladder, each mixing two or three of the
+game's ideas (a goal riding a shuttle, saws with a cannon, timed jets with geysers, a door behind
+falling icicles, lava watched by dragons, a bounce off the walls)."""
+
+from levelkit import LevelDesign, swipe
+from registry import level
+
+
+def held_man(d, x, y):
+    """The ragdoll, held standing until the first swipe (so the first jump does not depend on how
+    it happened to slump)."""
+    d.man(x, y)
+    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
+
+
+@level("challenge", 17)
+def challenge_17():
+    # The ferry: the goal rides a raft over the lava; fetch the star hanging over the pool, then
+    # drop onto the raft as it passes under. The dragon by the lava guards the far rock.
+    d = LevelDesign("challenge", 17, "volcano")
+    d.side_walls()
+    d.ground(-2.7, -2.6, 1.6, depth=6.0, material="stone", name="StartRock")
+    d.lava(0.4, -5.2, 4.6)
+    d.ground(3.1, -4.7, 0.8, depth=4.0, material="stone", name="FarRock")
+    d.trap("TrapDragon", 2.9, -4.7, flip=True)
+    raft = d.shuttle((2.3, -3.3), (-0.8, -3.3), speed=1.0, w=2.0)
+    d.goal(0, 0.95, 1.8, 1.5, parent=raft, focus=(0.6, -2.3))
+    d.star(-0.5, 2.4)
+    held_man(d, -2.8, -1.8)
+    d.lose_sound("fire")
+    d.solve(swipe(72, 5.5, 0.2), swipe(84, 0.5, 0.2))
+    return d
+
+
+@level("challenge", 18)
+def challenge_18():
+    # Over the cannon: it sits on a block between you and the flag and shoots anything that
+    # flies low in front of it, so the way is high, over its sight, under the swinging saw.
+    d = LevelDesign("challenge", 18, "workshop")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="wood", name="Floor")
+    d.ground(-1.2, -3.6, 1.0, depth=0.9, material="stone", name="Pedestal")
+    d.cannon(-1.2, -3.6)
+    d.ground(2.65, -3.6, 1.7, depth=0.9, material="wood", name="GoalBlock")
+    d.goal(2.65, -2.4, 1.5, 2.4)
+    d.saw(-1.8, -1.2, 3.4, 1.7)
+    held_man(d, -2.8, -3.7)
+    d.lose_sound("hit")
+    d.solve(swipe(86, 4.5, 0.2), swipe(60, 0.6, 0.2))
+    return d
