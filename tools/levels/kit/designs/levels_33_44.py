@@ -61,3 +61,42 @@ def level_34():
     d.lose_sound("fire")
     d.solve(swipe(60, 0.8, 0.2), swipe(128, 3.2, 0.2))
     return d
+
+
+@level("normal", 35)
+def level_35():
+    # A cabin high on the right, its door opening and shutting every two seconds. Climb onto the
+    # shelf across the room first, then leap in while the door stands open.
+    d = LevelDesign("normal", 35, "workshop")
+    d.side_walls()
+    d.ground(0.0, -4.5, 7.0, material="wood")
+    d.ground(-2.75, -2.6, 1.5, depth=0.5, material="wood", name="Shelf")
+    d.ground(2.1, -1.6, 2.8, depth=0.5, material="wood", name="CabinFloor")
+    d.block(2.1, 0.55, 2.8, 0.5, "wood", name="CabinRoof")
+    d.trap("TrapDoorSpecialLevel1", 0.95, -1.6)
+    d.trap("Spikes", 1.45, -4.5)
+    d.trap("Spikes", 2.75, -4.5)
+    d.goal(2.4, -0.8, 1.8, 1.6)
+    d.man(-0.9, -3.7)
+    _locked(d)
+    d.lose_sound("hit")
+    d.solve(swipe(104, 0.8, 0.2), swipe(57, 4.7, 0.2))
+    return d
+
+
+@level("normal", 36)
+def level_36():
+    # The goal is tucked behind the cannon, and anything that comes down in front of its muzzle
+    # gets shot. Leap high over its field of fire, through the star, and drop in behind.
+    d = LevelDesign("normal", 36, "dusk")
+    d.side_walls()
+    d.ground(0.0, -4.5, 7.0)
+    d.ground(-2.75, -0.8, 1.5, depth=0.5, material="wood", name="Shelf")
+    d.cannon(0.9, -4.5, flip=True)
+    d.star(0.2, 3.7)
+    d.goal(2.5, -3.6, 1.9, 1.8)
+    d.man(-2.8, 0.0)
+    _locked(d)
+    d.lose_sound("hit")
+    d.solve(swipe(75, 0.8, 0.2), swipe(67, 0.6, 0.2))
+    return d
