@@ -144,3 +144,24 @@ def level_51():
     d.lose_sound("fire")
     d.solve(swipe(0, 3.0, 0.2), swipe(10, 1.4, 0.2))
     return d
+
+
+@level("normal", 52)
+def level_52():
+    # Hop onto the raft for the star over the water, then back across to the goal in the cave
+    # mouth, between two drops of the icicles.
+    d = LevelDesign("normal", 52, "lake")
+    d.side_walls()
+    d.water(0.0, -4.7, 7.0, depth=4.2)
+    rock(d, 0.0, -4.0, 1.8, name="Island")
+    d.shuttle((-2.6, -4.3), (-1.5, -4.3), 0.6, w=1.6)
+    d.star(-2.4, -2.8)
+    d.block(2.35, 0.5, 2.3, 1.0, "stone", name="CaveRoof")
+    for x in (2.0, 2.7):
+        d.trap("TrapIce135", x, -0.3)
+    rock(d, 2.65, -2.8, 1.7, name="CaveShelf")
+    d.goal(2.7, -1.8, 1.4, 2.0)
+    d.man(-0.35, -3.2)
+    d.lose_sound("water")
+    d.solve(swipe(150, 0.8, 0.2), swipe(60, 2.0, 0.2))
+    return d
