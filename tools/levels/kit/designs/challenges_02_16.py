@@ -47,3 +47,41 @@ def challenge_3():
     d.lose_sound("fire")
     d.solve(swipe(102, 2.4), swipe(110, 0.6))
     return d
+
+
+@level("challenge", 4)
+def challenge_4():
+    # The stars over the spikes, under a low stone roof now: no high arc carries across, so the
+    # way over the points is hop by hop under the roof, and the flag waits on top of it, reached
+    # through the gap by the right wall.
+    d = LevelDesign("challenge", 4, "dusk")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, name="Floor")
+    d.block(-0.6, -0.9, 5.8, 0.8, "stone", name="Roof")
+    for x in (-1.3, 0.25):
+        d.trap("Spikes", x, -4.5)
+    d.star(-2.1, -1.9)
+    d.star(1.5, -1.9)
+    d.goal(0.9, 0.6, 2.2, 2.2)
+    held_man(d, -2.9, -3.7)
+    d.lose_sound("hit")
+    d.solve(swipe(82, 0.8), swipe(57, 0.6), swipe(87, 1.2), swipe(105, 0.7))
+    return d
+
+
+@level("challenge", 5)
+def challenge_5():
+    # The raft again, over lava now and carrying the flag itself: the star waits on a ledge at the
+    # far wall, so the first leap must pass the raft by, and the second must catch it.
+    d = LevelDesign("challenge", 5, "volcano")
+    d.side_walls()
+    d.lava(0, -4.8, 7.0)
+    d.ground(2.85, 0.5, 1.3, depth=10.0, material="stone", name="StartRock")
+    d.ground(-3.1, -3.2, 0.8, depth=2.0, material="stone", name="StarLedge")
+    raft = d.shuttle((1.1, -1.9), (-1.9, -1.9), speed=1.5, w=1.6)
+    d.goal(0, 0.95, 1.4, 1.5, parent=raft, focus=(-0.4, -0.2))
+    d.star(-3.05, -2.4)
+    held_man(d, 2.9, 1.3)
+    d.lose_sound("fire")
+    d.solve(swipe(122, 0.8), swipe(70, 2.5))
+    return d
