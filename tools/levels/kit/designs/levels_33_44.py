@@ -100,3 +100,23 @@ def level_36():
     d.lose_sound("hit")
     d.solve(swipe(75, 0.8, 0.2), swipe(67, 0.6, 0.2))
     return d
+
+
+@level("normal", 37)
+def level_37():
+    # A climb up the workshop's shelves, left, right, left. A fire jet guards the landing on the
+    # middle shelf, and the star hangs high above its far end: fetch it before the last step.
+    d = LevelDesign("normal", 37, "workshop")
+    d.side_walls()
+    d.ground(0.0, -4.5, 7.0, material="wood")
+    d.ground(-2.4, -2.9, 2.2, depth=0.5, material="wood", name="ShelfLow")
+    d.ground(1.9, -1.3, 3.2, depth=0.5, material="wood", name="ShelfMid")
+    d.trap("TrapFire119", 1.0, -1.3)
+    d.ground(-2.3, 0.4, 2.4, depth=0.5, material="wood", name="ShelfTop")
+    d.star(2.6, 1.9)
+    d.goal(-2.4, 1.3, 2.0, 1.7)
+    d.man(0.2, -3.7)
+    _locked(d)
+    d.lose_sound("fire")
+    d.solve(swipe(110, 0.5, 0.2), swipe(60, 2.3, 0.2), swipe(77, 1.0, 0.2), swipe(124, 0.8, 0.2))
+    return d
