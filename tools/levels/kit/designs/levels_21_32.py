@@ -1,0 +1,68 @@
+"""Levels 21-32: a winter night stretch. Ice ledges and falling icicles on snowy slopes, electric
+arcs after dark, timed geysers, platforms shuttling over freezing pools; the first levels that ask
+for a correction swipe in mid-air and for a bounce off a wall. Each level pairs two elements."""
+
+from levelkit import LevelDesign, swipe
+from registry import level
+
+
+def locked_man(d, x, y):
+    """The ragdoll standing still where it is put until the first swipe."""
+    d.man(x, y)
+    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
+
+
+def beam(d, x0, x1, bottom, h=0.5, material="stone"):
+    """A roof beam from x0 to x1 whose lower face is at `bottom`."""
+    return d.block((x0 + x1) / 2, bottom + h / 2, x1 - x0, h, material, name="Beam")
+
+
+def span(d, x0, x1, top, depth=None, material="ice", name="Ground"):
+    """Ground from x0 to x1 with its top surface at `top`; by default it reaches below the
+    bottom edge of the tallest screens."""
+    depth = top + 9.2 if depth is None else depth
+    return d.ground((x0 + x1) / 2, top, x1 - x0, depth=depth, material=material, name=name)
+
+
+def pool(d, x0, x1, top):
+    """Icy water from x0 to x1, reaching below the bottom edge of the tallest screens."""
+    return d.water((x0 + x1) / 2, top, x1 - x0, depth=top + 9.2)
+
+
+@level("normal", 21)
+def level_21():
+    # A rock arch roofs the valley and its icicles drop every few seconds onto the way across:
+    # wait for them to fall, then leap over the pool and the ice wall to the flag.
+    d = LevelDesign("normal", 21, "snow")
+    d.side_walls()
+    span(d, -3.5, -2.3, -0.6, name="StartLedge")
+    pool(d, -2.3, -1.4, -4.6)
+    span(d, -1.4, 0.4, -4.2, name="Foot")
+    span(d, 0.4, 1.1, -3.0, name="IceWall")
+    span(d, 1.1, 3.5, -4.2, name="GoalFloor")
+    d.block(0.0, 2.3, 7.0, 1.0, "stone", name="RockArch")
+    d.trap("TrapIce135", -0.95, 1.8 - 0.755)
+    d.trap("TrapIce135", 0.05, 1.8 - 0.755)
+    d.goal(2.35, -3.0, 2.2, 2.4)
+    locked_man(d, -2.9, 0.2)
+    d.lose_sound("hit")
+    d.solve(swipe(65, 2.8, 0.2), swipe(60, 1.0, 0.2))
+    return d
+
+
+@level("normal", 22)
+def level_22():
+    # The flag lies under an electric arc that crackles for three seconds, rests for three:
+    # wait on the ledge until it goes quiet, then drop in between the posts.
+    d = LevelDesign("normal", 22, "night")
+    d.side_walls()
+    span(d, -3.5, -2.3, -1.0, name="StartLedge")
+    span(d, -2.3, 2.35, -4.5, name="Floor")
+    pool(d, 2.35, 3.5, -4.9)
+    d.trap("TrapElectric", 0.5, -4.5, fields={"TrapElectric": {"delayStart": 0.0}})
+    d.goal(0.5, -3.95, 2.5, 1.1, poses=False)
+    d.poses(-2.45, -4.5, facing_left=False)
+    locked_man(d, -2.9, -0.2)
+    d.lose_sound("electric")
+    d.solve(swipe(20, 3.0, 0.2))
+    return d
