@@ -5,6 +5,12 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
+def held_man(d, x, y):
+    """The ragdoll, held standing where it starts until the first swipe."""
+    d.man(x, y)
+    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
+
+
 def rails(d, x, bottom, top, w=0.18):
     """A pair of thin posts behind a lift of width 2 * x offset, from `bottom` up to `top`."""
     h = top - bottom
@@ -63,4 +69,22 @@ def level_11():
     d.man(2.9, -3.2)
     d.lose_sound("water")
     d.solve(swipe(107, 3.1, 0.2), swipe(160, 3.3, 0.2))
+    return d
+
+
+@level("normal", 12)
+def level_12():
+    # A wide lava pit under a low rock roof: any leap strong enough to cross it hits the roof. A
+    # plank rises out of the lava, waits and sinks again: wait for it, then walk it across.
+    d = LevelDesign("normal", 12, "volcano")
+    d.side_walls()
+    d.ground(-2.95, -3.6, 1.1, depth=5.0)
+    d.tween_box(-0.3, -5.0, move=(0, 1.1), duration=3.0, size=(3.8, 0.6), wood=True)
+    d.lava(-0.3, -4.5, 4.2, depth=2.5)
+    d.ground(2.65, -3.6, 1.7, depth=5.0)
+    d.block(0.3, -1.25, 6.4, 1.3, "stone")
+    d.goal(2.7, -2.75, 1.5, 1.7)
+    held_man(d, -3.0, -2.8)
+    d.lose_sound("fire")
+    d.solve(swipe(15, 2.6, 0.2), swipe(55, 1.2, 0.2))
     return d
