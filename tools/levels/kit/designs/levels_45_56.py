@@ -165,3 +165,22 @@ def level_52():
     d.lose_sound("water")
     d.solve(swipe(150, 0.8, 0.2), swipe(60, 2.0, 0.2))
     return d
+
+
+@level("normal", 53)
+def level_53():
+    # Two rhythms: the fire jet in front of the hedge rests 4 s of every 7, the gate in the
+    # hedge opens 2 s of every 4. Jump through the star while the jet rests, then slip through
+    # the gate when it opens.
+    d = LevelDesign("normal", 53, "forest")
+    d.side_walls()
+    rock(d, 0.0, -4.5, 7.0, "grass", "Floor")
+    d.trap("TrapFire119", -1.45, -4.5)
+    d.star(-1.45, -2.7)
+    d.block(0.6, 1.15, 0.6, 8.3, "wood", name="Hedge")
+    d.trap("TrapDoorSpecialLevel1", 0.6, -4.5)
+    d.goal(2.2, -3.4, 2.4, 2.2)
+    d.man(-3.2, -3.7)
+    d.lose_sound("fire")
+    d.solve(swipe(80, 3.0, 0.2), swipe(15, 3.1, 0.2))
+    return d
