@@ -76,3 +76,36 @@ def level_71():
     d.lose_sound("electric")
     d.solve(swipe(72, 3.0, 0.2), swipe(90, 1.0, 0.2), swipe(90, 0.7, 0.2), swipe(52, 2.9, 0.2))
     return d
+
+
+def wall_jet(d, x, y, facing_right=True):
+    """A timed fire jet set into a wall, blowing sideways (3 s on, 4 s off)."""
+    node = d.trap("TrapFire119", x, y)
+    node["rotation"] = -90 if facing_right else 90
+    return node
+
+
+@level("normal", 72)
+def level_72():
+    """The crater: a lava lake, a dragon on the middle rock and a burner at the lip of the goal
+    niche. Land short of the dragon and jump for the star above the rock, swerve left in the air
+    to the star over the high ledge, then fling yourself across the crater into the niche
+    before the burner lights again."""
+    d = LevelDesign("normal", 72, "volcano")
+    d.hard = True
+    d.side_walls()
+    d.lava(0.0, -5.0, 7.0)
+    d.ground(-2.85, -3.4, 1.3, depth=4.0, material="stone", name="StartLedge")
+    d.ground(-0.4, -2.6, 2.8, depth=5.0, material="stone", name="MiddleRock")
+    d.trap("TrapDragon", 0.45, -2.6)
+    d.ground(-2.85, 0.6, 1.3, depth=0.6, material="stone", name="HighLedge")
+    d.ground(2.45, 1.2, 2.1, depth=8.0, material="stone", name="Rim")
+    d.block(2.45, 5.1, 2.1, 2.4, "stone", name="Overhang")
+    d.trap("TrapFire119", 1.85, 1.2)
+    d.star(-1.0, -0.4)
+    d.star(-2.85, 1.9)
+    d.goal(2.85, 2.4, 1.2, 2.4)
+    d.man(-3.0, -2.6)
+    d.lose_sound("fire")
+    d.solve(swipe(82, 0.8, 0.2), swipe(90, 0.9, 0.2), swipe(125, 0.4, 0.2), swipe(55, 1.1, 0.2))
+    return d
