@@ -48,3 +48,23 @@ def challenge_18():
     d.lose_sound("hit")
     d.solve(swipe(86, 4.5, 0.2), swipe(60, 0.6, 0.2))
     return d
+
+
+@level("challenge", 19)
+def challenge_19():
+    # Steam and fire: a timed jet guards the lip of the terrace and a geyser the lip of the
+    # flag's shelf. Wait for the jet to rest, cross, fetch the star and be on the shelf before
+    # the geyser blows again.
+    d = LevelDesign("challenge", 19, "night")
+    d.side_walls()
+    d.ground(-2.25, -4.5, 2.5, material="stone", name="Floor")
+    d.ground(0.45, -3.0, 2.9, depth=5.6, material="stone", name="Terrace")
+    d.trap("TrapFire119", -0.4, -3.0, name="Jet")
+    d.ground(2.75, -0.6, 1.5, depth=8.0, material="stone", name="Shelf")
+    d.trap("TrapWater88", 1.85, -0.6, name="Geyser")["scale"] = [1, 2.0]
+    d.star(0.5, 1.8)
+    d.goal(2.85, 0.6, 1.2, 2.4)
+    held_man(d, -2.6, -3.7)
+    d.lose_sound("fire")
+    d.solve(swipe(68, 3.5, 0.2), swipe(90, 0.6, 0.2), swipe(58, 0.6, 0.2))
+    return d
