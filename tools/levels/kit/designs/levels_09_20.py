@@ -88,3 +88,22 @@ def level_12():
     d.lose_sound("fire")
     d.solve(swipe(15, 2.6, 0.2), swipe(55, 1.2, 0.2))
     return d
+
+
+@level("normal", 13)
+def level_13():
+    # The flag waits at the end of a low tunnel whose roof is lined with spikes, so there is no
+    # way over it. A door at the tunnel's mouth opens and shuts by itself: slide in while it is
+    # open.
+    d = LevelDesign("normal", 13, "meadow")
+    d.side_walls()
+    d.ground(0.0, -4.0, 7.0, depth=4.0)
+    d.block(1.6, -2.1, 3.8, 0.6, "stone", name="Roof")
+    d.trap("Spikes", 0.6, -1.8)
+    d.trap("Spikes", 2.3, -1.8)
+    d.trap("TrapDoorSpecialLevel1", 0.05, -4.0)
+    d.goal(2.4, -3.2, 2.0, 1.5)
+    held_man(d, -1.6, -3.2)
+    d.lose_sound("hit")
+    d.solve(swipe(15, 1.8, 0.2), swipe(30, 0.8, 0.2))
+    return d
