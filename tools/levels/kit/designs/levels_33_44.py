@@ -120,3 +120,23 @@ def level_37():
     d.lose_sound("fire")
     d.solve(swipe(110, 0.5, 0.2), swipe(60, 2.3, 0.2), swipe(77, 1.0, 0.2), swipe(124, 0.8, 0.2))
     return d
+
+
+@level("normal", 38)
+def level_38():
+    # The far bank is one leap away, but the star hangs high over the lava. The crate in the
+    # pit rises and rests at the top: step onto it there, jump for the star, then on to the goal.
+    d = LevelDesign("normal", 38, "dusk")
+    d.side_walls()
+    d.ground(-2.7, -2.0, 1.6, depth=6.0, material="stone", name="Bank")
+    d.ground(2.7, -2.0, 1.6, depth=6.0, material="stone", name="Bank")
+    d.lava(0.0, -4.2, 3.8)
+    _rail(d, 0.0, -3.6, 0.0, -0.4)
+    d.tween_box(0.0, -3.6, move=(0, 3.2), duration=3.0, size=(1.1, 1.1))
+    d.star(0.0, 2.9)
+    d.goal(2.7, -1.1, 1.5, 1.8)
+    d.man(-2.8, -1.2)
+    _locked(d)
+    d.lose_sound("fire")
+    d.solve(swipe(68, 3.0, 0.2), swipe(88, 0.6, 0.2), swipe(30, 0.6, 0.2))
+    return d
