@@ -109,3 +109,22 @@ def level_72():
     d.lose_sound("fire")
     d.solve(swipe(82, 0.8, 0.2), swipe(90, 0.9, 0.2), swipe(125, 0.4, 0.2), swipe(55, 1.1, 0.2))
     return d
+
+
+@level("normal", 73)
+def level_73():
+    """A breather: the garden gate in the tall fence swings open and shut every two seconds.
+    Leap low over the pond, through the star and the gate while it stands open."""
+    d = LevelDesign("normal", 73, "meadow")
+    d.side_walls()
+    d.ground(-2.35, -4.0, 2.3, depth=4.5, name="NearBank")
+    d.water(-0.2, -4.6, 2.0)
+    d.ground(2.15, -4.0, 2.7, depth=4.5, name="FarBank")
+    d.trap("TrapDoorSpecialLevel1", 1.3, -4.0)
+    d.block(1.3, 3.35, 0.8, 10.4, "wood", name="GateWall")
+    d.star(-0.2, -3.0)
+    d.goal(2.6, -2.8, 1.7, 2.4)
+    d.man(-2.8, -3.2)
+    d.lose_sound("water")
+    d.solve(swipe(52, 1.9, 0.2))
+    return d
