@@ -107,3 +107,21 @@ def level_13():
     d.lose_sound("hit")
     d.solve(swipe(15, 1.8, 0.2), swipe(30, 0.8, 0.2))
     return d
+
+
+@level("normal", 14)
+def level_14():
+    # A low ice cave with two icicles hanging from its roof: they drop together every few
+    # seconds and lie on the floor a moment before they melt away. One flat leap under the roof
+    # carries you through; launch it once the fallen icicles have melted.
+    d = LevelDesign("normal", 14, "snow")
+    d.side_walls()
+    d.ground(0.0, -3.5, 7.0, depth=4.0, material="stone")
+    d.block(0.55, -1.3, 5.9, 0.6, "stone", name="Roof")
+    d.trap("TrapIce135", -1.7, -2.05)
+    d.trap("TrapIce135", 0.7, -2.05)
+    d.goal(2.55, -2.6, 1.9, 1.8)
+    held_man(d, -2.9, -2.7)
+    d.lose_sound("hit")
+    d.solve(swipe(50, 3.9, 0.2))
+    return d
