@@ -85,3 +85,40 @@ def challenge_5():
     d.lose_sound("fire")
     d.solve(swipe(122, 0.8), swipe(70, 2.5))
     return d
+
+
+@level("challenge", 6)
+def challenge_6():
+    # The door in the corridor again, with a timed jet behind it now: the door swings every two
+    # seconds and the jet burns three in seven, so the way through is open only when both are.
+    d = LevelDesign("challenge", 6, "night")
+    d.side_walls()
+    d.ground(0, -1.0, 7.0, depth=7.5, material="stone", name="CorridorFloor")
+    d.block(0, 1.15, 7.0, 0.9, "stone", name="CorridorRoof")
+    d.trap("TrapDoorSpecialLevel1", -1.9, -1.0)
+    d.trap("TrapFire119", 0.4, -1.0)
+    d.goal(2.18, -0.15, 2.65, 1.7, pose_offset=(2.8, -1.0))
+    held_man(d, -3.0, -0.2)
+    d.lose_sound("fire")
+    d.solve(swipe(51, 2.7))
+    return d
+
+
+@level("challenge", 7)
+def challenge_7():
+    # The dragon and the cannon again, with a star up where the cannon can see it: climb for the
+    # star and keep moving, because the shot comes to where you were seen first, then drop over
+    # the dragon onto the shelf under the cannon.
+    d = LevelDesign("challenge", 7, "workshop")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, name="Floor")
+    d.block(3.1, 1.85, 0.8, 0.3, "wood", name="CannonBracket")
+    d.cannon(3.25, 2.0, flip=True)
+    d.trap("TrapDragon", 0.4, -4.5)
+    d.block(2.6, -1.2, 1.8, 0.4, "wood", name="Shelf")
+    d.goal(2.6, 0.0, 1.8, 2.0)
+    d.star(-1.2, 2.0)
+    held_man(d, -2.6, -3.7)
+    d.lose_sound("hit")
+    d.solve(swipe(82, 0.8), swipe(90, 0.7), swipe(60, 0.8))
+    return d
