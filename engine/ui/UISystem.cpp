@@ -283,9 +283,15 @@ Component* UISystem::PressHandlerAt(Vec2 position) {
 
 void UISystem::ProcessPointer() {
     isPointerProcessed = true;
-    Layout();
     PointerState& state = Pointer();
     Vec2 at = state.Position();
+    // A pointer resting where it was, with nothing pressed, has nothing to route: skip the layout
+    // and the ray cast, the bulk of an idle frame. (Its over-UI flag is refreshed when it moves.)
+    const bool isIdle = !state.WentDown() && !state.IsHeld() && !state.WentUp() && !press.isDown;
+    if (isIdle && hasHoverPosition && at == hoverPosition) return;
+    hoverPosition = at;
+    hasHoverPosition = true;
+    Layout();
     // A release and a new press may both arrive before one frame; the release of a press
     // already held comes first.
     if (state.WentUp() && press.isDown) PointerUp(at);
@@ -367,6 +373,9 @@ void UISystem::Update(float, float) {
 }
 
 void UISystem::LateUpdate() {
+    // Laid out every frame, drawn or not, so what components read of the UI does not depend on
+    // whether the frame is shown.
+    Layout();
     isDrawListStale = true;
     isPointerProcessed = false;
 }

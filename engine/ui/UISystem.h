@@ -4,8 +4,9 @@
 // whether the pointer is over the UI, and fills the frame's UI draw list when the frame is drawn.
 //
 //   Update       pointer routing (unless the host already called ProcessPointer this frame)
-//   Draws/Draw   layout and the draw list, once a frame and only for frames that are drawn
-//                (headless runs draw only their screenshots)
+//   LateUpdate   layout, after every component has moved things
+//   Draws/Draw   the draw list, once a frame and only for frames that are drawn (headless runs
+//                draw only their screenshots)
 //
 // The ray cast finds the topmost raycast target under a point: highest canvas sorting order
 // first, then the latest in hierarchy order. Inactive objects, disabled graphics, graphics that
@@ -127,6 +128,8 @@ private:
     uint64_t nextCanvasSequence = 1;
     Press press;
     bool isPointerProcessed = false;
+    bool hasHoverPosition = false;
+    Vec2 hoverPosition;
     bool isDrawListStale = true;
     DrawList drawList;
 };
