@@ -140,3 +140,27 @@ def level_38():
     d.lose_sound("fire")
     d.solve(swipe(68, 3.0, 0.2), swipe(88, 0.6, 0.2), swipe(30, 0.6, 0.2))
     return d
+
+
+@level("normal", 39)
+def level_39():
+    # Down through the workshop's floors: drop through each gap while its saw swings to the far
+    # side, grabbing the star on the middle floor on the way to the second gap.
+    d = LevelDesign("normal", 39, "workshop")
+    d.side_walls()
+    d.block(-1.05, 2.75, 4.9, 0.5, "wood", name="TopFloor")
+    _rail(d, 1.75, 2.0, 3.15, 2.0)
+    d.saw(3.15, 2.0, -1.4, 0.5)
+    d.block(1.05, -0.75, 4.9, 0.5, "wood", name="MidFloor")
+    d.star(-0.3, 0.1)
+    _rail(d, -3.15, -1.7, -1.75, -1.7)
+    d.saw(-1.75, -1.7, -1.4, 0.5)
+    d.ground(0.0, -4.5, 7.0, material="wood")
+    d.trap("Spikes", 0.2, -4.5)
+    d.trap("Spikes", 1.75, -4.5)
+    d.goal(-2.5, -3.6, 1.9, 1.8)
+    d.man(-2.6, 3.8)
+    _locked(d)
+    d.lose_sound("hit")
+    d.solve(swipe(64, 0.8, 0.2), swipe(126, 2.8, 0.2))
+    return d
