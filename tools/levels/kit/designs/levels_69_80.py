@@ -128,3 +128,31 @@ def level_73():
     d.lose_sound("water")
     d.solve(swipe(52, 1.9, 0.2))
     return d
+
+
+def icicle(d, x, ceiling):
+    """An icicle holder hung under a ceiling whose underside is at `ceiling`."""
+    return d.trap("TrapIce135", x, ceiling - 0.75)
+
+
+@level("normal", 74)
+def level_74():
+    """The ice cave: two galleries joined by a chimney, icicles dropping together every four
+    seconds. Dash out of the upper gallery before the first drop, swing up the chimney for the
+    star, let yourself fall to its foot and wait there for the lower gallery's ice to vanish,
+    then dash along it to the goal before the next drop."""
+    d = LevelDesign("normal", 74, "snow")
+    d.side_walls()
+    d.ground(0.0, -4.0, 7.0, depth=4.5, material="ice", name="CaveFloor")
+    d.block(-0.75, -0.9, 5.5, 1.0, "ice", name="MiddleSlab")
+    d.block(-0.75, 3.2, 5.5, 1.6, "ice", name="Roof")
+    icicle(d, -0.6, -1.4)
+    icicle(d, 1.0, -1.4)
+    icicle(d, 0.6, 2.4)
+    icicle(d, -0.9, 2.4)
+    d.star(2.75, 2.2)
+    d.goal(-2.75, -2.8, 1.4, 2.4)
+    d.man(-3.0, 0.4)
+    d.lose_sound("hit")
+    d.solve(swipe(50, 0.6, 0.2), swipe(85, 1.0, 0.2), swipe(128, 2.3, 0.2))
+    return d
