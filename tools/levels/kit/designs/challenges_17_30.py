@@ -68,3 +68,26 @@ def challenge_19():
     d.lose_sound("fire")
     d.solve(swipe(68, 3.5, 0.2), swipe(90, 0.6, 0.2), swipe(58, 0.6, 0.2))
     return d
+
+
+@level("challenge", 20)
+def challenge_20():
+    # The hatch: the way up is a trapdoor that opens every other two seconds, and the icicle
+    # over it drops through the moment it opens. Let the icicle fall past, then jump up
+    # through the hatch before it shuts.
+    d = LevelDesign("challenge", 20, "snow")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="ice", name="Floor")
+    d.block(-2.55, -2.2, 1.9, 0.4, "stone", name="CeilingLeft")
+    d.block(2.3, -2.2, 2.4, 0.4, "stone", name="CeilingRight")
+    hatch = d.trap("TrapDoorSpecialLevel1", -1.6, -2.2, name="Hatch")
+    hatch["rotation"] = -90
+    hatch["scale"] = [1, 1.8]
+    d.block(-0.25, 1.6, 1.6, 0.3, "stone", name="Beam")
+    d.trap("TrapIce135", -0.25, 1.0)
+    d.goal(2.3, -0.8, 2.0, 2.4)
+    held_man(d, -1.7, -3.7)
+    d.lose_sound("hit")
+    d.solve(swipe(78, 2.4, 0.2), swipe(62, 0.5, 0.2))
+    d.hard = True
+    return d
