@@ -184,3 +184,23 @@ def level_53():
     d.lose_sound("fire")
     d.solve(swipe(80, 3.0, 0.2), swipe(15, 3.1, 0.2))
     return d
+
+
+@level("normal", 54)
+def level_54():
+    # A spinning blade rises out of the lava and sinks again, right under the star. Leap the gap
+    # while it is down, high enough to clear the burner on the far side.
+    d = LevelDesign("normal", 54, "volcano")
+    d.side_walls()
+    d.lava(0.0, -5.0, 7.0, depth=4.2)
+    rock(d, 2.45, -1.5, 2.1, name="StartRock")
+    blade = d.saw(0.25, -4.8, 5.6, 2.8)
+    blade["fields"]["ObjMovement"]["type"] = "Vertical"
+    d.star(0.25, 0.9)
+    rock(d, -2.3, -0.9, 2.4, name="FarRock")
+    d.trap("TrapFire", -1.42, -0.9)
+    d.goal(-2.85, 0.2, 1.3, 2.2)
+    d.man(2.1, -0.7)
+    d.lose_sound("hit")
+    d.solve(swipe(125, 2.4, 0.2), swipe(115, 0.4, 0.2))
+    return d
