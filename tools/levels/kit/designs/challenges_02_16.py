@@ -122,3 +122,23 @@ def challenge_7():
     d.lose_sound("hit")
     d.solve(swipe(82, 0.8), swipe(90, 0.7), swipe(60, 0.8))
     return d
+
+
+@level("challenge", 8)
+def challenge_8():
+    # The lift and the saw again: ride up, but this time the star hangs above the lift's top, so
+    # hop off upwards first, and come down onto the shelf while the saw is at its far end.
+    d = LevelDesign("challenge", 8, "workshop")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="wood", name="Floor")
+    for x in (-0.3, 1.25, 2.75):
+        d.trap("Spikes", x, -4.5)
+    d.tween_box(-2.4, -3.3, move=(0, 3.0), duration=1.5, size=(1.6, 0.4), wood=True)
+    d.star(-2.6, 1.3)
+    d.block(2.55, 0.8, 1.9, 0.4, "wood", name="Shelf")
+    d.saw(3.0, 2.1, range_=-2.2, speed=1.1)
+    d.goal(2.55, 2.0, 1.9, 2.0)
+    d.man(-2.85, -2.3)
+    d.lose_sound("hit")
+    d.solve(swipe(88, 1.35), swipe(60, 0.8))
+    return d
