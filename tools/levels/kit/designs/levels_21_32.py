@@ -66,3 +66,22 @@ def level_22():
     d.lose_sound("electric")
     d.solve(swipe(20, 3.0, 0.2))
     return d
+
+
+@level("normal", 23)
+def level_23():
+    # A glacier hangs low over the pool, too low to leap across: ride the ferry and hop off at
+    # the far dock, clear of the geyser on its lip when it spouts.
+    d = LevelDesign("normal", 23, "snow")
+    d.side_walls()
+    span(d, -3.5, -2.2, -3.4, name="LeftBank")
+    pool(d, -2.2, 1.2, -4.5)
+    span(d, 1.2, 3.5, -3.4, name="RightBank")
+    d.block(-0.5, 3.3, 3.4, 10.4, "ice", name="Glacier")
+    d.shuttle((-1.2, -4.05), (0.2, -4.05), speed=0.7, w=2.0)
+    d.trap("TrapWater88", 1.65, -3.3)
+    d.goal(2.7, -2.2, 1.6, 2.4)
+    locked_man(d, -2.9, -2.6)
+    d.lose_sound("water")
+    d.solve(swipe(30, 3.0, 0.2), swipe(57, 1.0, 0.2))
+    return d
