@@ -47,6 +47,13 @@ def level_70():
     return d
 
 
+def locked_man(d, x, y):
+    """The ragdoll held standing where it is until the first swipe (no slumping off a narrow
+    ledge while the player looks)."""
+    d.man(x, y)
+    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
+
+
 def curtain_wall(d, x0, x1, floor, delay, arc):
     """A wall hanging from the sky down to 2.9 above the floor, and in the doorway beneath it an
     electric fence stood on end: its arc is a curtain at x = arc, its posts lie along the floor
@@ -155,4 +162,34 @@ def level_74():
     d.man(-3.0, 0.4)
     d.lose_sound("hit")
     d.solve(swipe(50, 0.6, 0.2), swipe(85, 1.0, 0.2), swipe(128, 2.3, 0.2))
+    return d
+
+
+def piston_saw(d, x, low, high, speed):
+    """A saw that rises from `low` to `high` and sinks again, for ever."""
+    node = d.saw(x, low, high - low, speed)
+    node["fields"]["ObjMovement"]["type"] = "Vertical"
+    return node
+
+
+@level("normal", 75)
+def level_75():
+    """The saw mill: saws rise and sink in the gaps between the benches like pistons, each at its
+    own pace. Cross each gap as its saw goes down, and jump for the star over the middle bench
+    on the way."""
+    d = LevelDesign("normal", 75, "workshop")
+    d.side_walls()
+    d.ground(0.0, -5.2, 7.0, depth=3.5, material="wood", name="Floor")
+    for x in (-1.4, 1.3):
+        d.trap("Spikes", x, -5.2)
+    d.ground(-2.8, -2.2, 1.4, depth=3.0, material="wood", name="StartBench")
+    d.ground(-0.1, -1.4, 1.2, depth=3.8, material="wood", name="MiddleBench")
+    d.ground(2.8, -0.6, 1.4, depth=4.6, material="wood", name="GoalBench")
+    piston_saw(d, -1.25, -4.4, -1.0, 1.9)
+    piston_saw(d, 1.3, -3.6, 0.6, 1.4)
+    d.star(-0.1, 1.1)
+    d.goal(2.8, 0.6, 1.3, 2.4)
+    locked_man(d, -2.9, -1.4)
+    d.lose_sound("hit")
+    d.solve(swipe(75, 0.6, 0.2), swipe(90, 1.2, 0.2), swipe(65, 1.0, 0.2))
     return d
