@@ -91,3 +91,21 @@ def challenge_20():
     d.solve(swipe(78, 2.4, 0.2), swipe(62, 0.5, 0.2))
     d.hard = True
     return d
+
+
+@level("challenge", 21)
+def challenge_21():
+    # The slot: the flag waits in a narrow slot between a tall pillar and the wall. Fly over
+    # the pillar into the wall and let it drop you in, between two swings of the saw.
+    d = LevelDesign("challenge", 21, "dusk")
+    d.side_walls()
+    d.screen_walls()
+    d.ground(-1.05, -4.5, 4.9, name="Floor")
+    d.ground(1.9, -1.2, 1.0, depth=7.4, material="stone", name="Pillar")
+    d.ground(2.95, -3.4, 1.1, depth=5.2, material="stone", name="SlotFloor")
+    d.goal(2.95, -2.2, 1.0, 2.4)
+    d.saw(-1.3, 0.4, 2.8, 1.4)
+    held_man(d, -2.6, -3.7)
+    d.lose_sound("hit")
+    d.solve(swipe(69, 2.2, 0.2), swipe(60, 0.6, 0.2))
+    return d
