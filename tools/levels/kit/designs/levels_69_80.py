@@ -193,3 +193,24 @@ def level_75():
     d.lose_sound("hit")
     d.solve(swipe(75, 0.6, 0.2), swipe(90, 1.2, 0.2), swipe(65, 1.0, 0.2))
     return d
+
+
+@level("normal", 76)
+def level_76():
+    """The furnace chimney: fire jets blow across the chimney from both walls, all on the same
+    beat. Wait for them to die down, then climb in three quick swipes past the star and hop out
+    onto the roof before they roar again."""
+    d = LevelDesign("normal", 76, "dusk")
+    d.side_walls()
+    d.ground(-0.2, -4.6, 2.2, depth=4.0, material="stone", name="ChimneyFloor")
+    d.block(-2.4, -2.45, 2.2, 12.1, "stone", name="LeftStack")
+    d.block(2.2, -3.35, 2.6, 10.3, "stone", name="RightStack")
+    wall_jet(d, -1.35, -2.2, facing_right=True)
+    wall_jet(d, 0.95, -0.4, facing_right=False)
+    wall_jet(d, -1.35, 1.4, facing_right=True)
+    d.star(-0.2, 0.5)
+    d.goal(2.6, 3.0, 1.6, 2.4)
+    locked_man(d, -0.2, -3.8)
+    d.lose_sound("fire")
+    d.solve(swipe(90, 3.1, 0.2), swipe(90, 0.8, 0.2), swipe(90, 0.8, 0.2), swipe(30, 0.7, 0.2))
+    return d
