@@ -142,3 +142,26 @@ def challenge_8():
     d.lose_sound("hit")
     d.solve(swipe(88, 1.35), swipe(60, 0.8))
     return d
+
+
+@level("challenge", 9)
+def challenge_9():
+    # The electric shaft again, two arcs high now and out of step: the lower one rests while the
+    # upper one sparks, so climb through the first, wait on the ledge between them, then go on.
+    d = LevelDesign("challenge", 9, "night")
+    d.hard = True
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="stone", name="ShaftFloor")
+    d.ground(-2.55, 3.0, 1.9, depth=7.5, material="stone", name="ShaftWallLeft")
+    d.ground(2.55, 1.0, 1.9, depth=5.5, material="stone", name="ShaftWallRight")
+    for x in (-1.45, 1.45):
+        d.block(x, -3.55, 0.5, 0.3, "stone", name="PostBracket")
+        d.block(x, 0.85, 0.5, 0.3, "stone", name="PostBracket")
+    d.trap("TrapElectric", 0, -3.4, fields={"TrapElectric": {"delayStart": 0.0}})
+    d.block(0.9, -1.2, 1.4, 0.4, "wood", name="Ledge")
+    d.trap("TrapElectric", 0, 1.0, fields={"TrapElectric": {"delayStart": 3.0}})
+    d.goal(-2.55, 4.0, 1.9, 2.0)
+    held_man(d, -0.9, -3.7)
+    d.lose_sound("electric")
+    d.solve(swipe(90, 3.0), swipe(65, 0.7), swipe(97, 2.0), swipe(110, 0.6))
+    return d
