@@ -85,3 +85,25 @@ def level_23():
     d.lose_sound("water")
     d.solve(swipe(30, 3.0, 0.2), swipe(57, 1.0, 0.2))
     return d
+
+
+@level("normal", 24)
+def level_24():
+    # The flag waits in a cave high on the left behind an electric curtain; an icicle hangs
+    # over its mouth. Leap up, push up again in mid-air and swing left into the cave while the
+    # curtain rests and the icicle has not yet dropped.
+    d = LevelDesign("normal", 24, "night")
+    d.hard = True
+    d.side_walls()
+    span(d, 0.6, 3.5, -4.5, name="Floor")
+    pool(d, -1.0, 0.6, -5.0)
+    span(d, -3.5, -1.0, -0.8, name="CaveFloor")
+    d.block(-1.75, 5.7, 3.5, 6.6, "stone", name="Overhang")
+    curtain = d.trap("TrapElectric", -2.2, 0.8, fields={"TrapElectric": {"delayStart": 0.0}})
+    curtain["rotation"] = -90
+    d.trap("TrapIce135", -0.45, 2.4 - 0.755)
+    d.goal(-2.5, 0.4, 2.0, 2.4)
+    locked_man(d, 2.5, -3.7)
+    d.lose_sound("electric")
+    d.solve(swipe(111, 2.6, 0.2), swipe(110, 0.5, 0.2), swipe(170, 0.7, 0.2))
+    return d
