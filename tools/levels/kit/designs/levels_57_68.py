@@ -57,3 +57,46 @@ def level_59():
     d.lose_sound("fire")
     d.solve(swipe(86, 0.8), swipe(51, 0.9))
     return d
+
+
+@level("normal", 60)
+def level_60():
+    # Stepping stones under a frozen roof: every icicle falls at once, so cross between drops,
+    # and reach the ledge while its burner rests.
+    d = LevelDesign("normal", 60, "snow")
+    d.side_walls()
+    d.block(-0.75, 1.6, 5.5, 1.4, "ice", name="Roof")
+    d.water(0.0, -5.0, 7.0)
+    d.ground(-2.85, -2.5, 1.3, depth=3.0, material="ice")
+    d.ground(-0.9, -2.5, 1.2, depth=3.0, material="ice")
+    d.ground(2.7, -1.3, 1.6, depth=4.2, material="ice")
+    d.trap("TrapFire119", 2.15, -1.3)
+    d.trap("TrapIce135", -0.9, 0.15)
+    d.trap("TrapIce135", 0.95, 0.15)
+    d.goal(2.95, -0.3, 1.1, 2.0)
+    d.man(-3.0, -1.7)
+    d.lose_sound("hit")
+    d.solve(swipe(78, 3.6), swipe(58, 0.9))
+    return d
+
+
+@level("normal", 61)
+def level_61():
+    # Drop from the branch into the cart as it rolls under the arc, while the arc rests. The floor and its cart keep to the screen's bottom; the branch does not, so the fall
+    # is longer on tall screens.
+    d = LevelDesign("normal", 61, "forest")
+    d.side_walls()
+    d.block(-2.55, 1.15, 1.9, 0.5, "wood", name="Branch")
+    floor = d.following_ground(-3.4, 7.0)
+    d.trap("Spikes", -2.7, 0.0, parent=floor)
+    d.trap("Spikes", -1.15, 0.0, parent=floor)
+    cart = d.shuttle((0.5, 0.25), (2.7, 0.25), 1.1, w=1.4, parent=floor)
+    d.goal(0.0, 0.9, 1.3, 1.4, parent=cart, focus=(1.6, -2.4))
+    d.block(-0.05, -1.25, 0.6, 0.5, "stone", name="PostShelf")
+    d.block(3.05, -1.25, 0.9, 0.5, "stone", name="PostShelf")
+    d.trap("TrapElectric", 1.4, -1.0, fields={"TrapElectric": {"delayStart": 1.0}})
+    d.star(2.2, 1.9)
+    d.man(-3.0, 2.2)
+    d.lose_sound("electric")
+    d.solve(swipe(75, 2.6), swipe(51, 0.9))
+    return d
