@@ -204,3 +204,26 @@ def level_54():
     d.lose_sound("hit")
     d.solve(swipe(125, 2.4, 0.2), swipe(115, 0.4, 0.2))
     return d
+
+
+@level("normal", 55)
+def level_55():
+    # A live wire is strung across the mouth of a narrow channel, and the friend's raft drifts to
+    # and fro in the channel below. Fetch the star above, then drop through the wire while it
+    # is dead.
+    d = LevelDesign("normal", 55, "lake")
+    d.side_walls()
+    d.water(0.0, -4.8, 7.0, depth=4.1)
+    rock(d, -2.85, -1.0, 1.3, "grass", "LeftBank")
+    rock(d, 2.85, -1.0, 1.3, "grass", "RightBank")
+    for x in (-1.96, 1.96):
+        d.block(x, -3.5, 0.4, 2.6, "wood", name="Piling")
+    wire = d.trap("TrapElectric", 0.0, -2.2, fields={"TrapElectric": {"delayStart": 0.5}})
+    wire["scale"] = [1.35, 1]  # strung across the whole channel
+    raft = d.shuttle((-0.85, -4.5), (0.85, -4.5), 0.6, w=1.4)
+    d.goal(0.0, 0.9, 1.3, 1.4, parent=raft, focus=(0.0, -3.6), pose_offset=(0.3, 0.2))
+    d.star(0.3, 1.3)
+    d.man(2.8, -0.2)
+    d.lose_sound("electric")
+    d.solve(swipe(107, 3.4, 0.2))
+    return d
