@@ -144,3 +144,24 @@ def level_15():
     d.lose_sound("fire")
     d.solve(swipe(69, 2.2, 0.2), swipe(160, 2.3, 0.2))
     return d
+
+
+@level("normal", 16)
+def level_16():
+    # A shaft crossed by two electric arcs that take turns: while the lower one rests the upper
+    # one sparks, and the other way round. Climb past the lower arc onto the ledge with the star,
+    # wait there for the arcs to swap, then climb past the upper one to the flag.
+    d = LevelDesign("normal", 16, "night")
+    d.hard = True
+    d.side_walls()
+    d.ground(0.0, -4.4, 7.0, depth=3.6, material="stone")
+    d.ground(-2.75, -0.4, 1.5, depth=12.0, material="stone")
+    d.ground(2.6, 2.4, 1.8, depth=15.0, material="stone")
+    d.trap("TrapElectric", 0.2, -3.3)
+    d.trap("TrapElectric", 0.2, 1.1, fields={"TrapElectric": {"delayStart": 3.0}})
+    d.star(-2.6, 0.15)
+    d.goal(2.6, 3.6, 1.7, 2.4)
+    held_man(d, 0.2, -3.6)
+    d.lose_sound("electric")
+    d.solve(swipe(99, 2.65, 0.2), swipe(112, 0.8, 0.2), swipe(90, 1.2, 0.2), swipe(60, 0.9, 0.2))
+    return d
