@@ -107,3 +107,20 @@ def level_24():
     d.lose_sound("electric")
     d.solve(swipe(111, 2.6, 0.2), swipe(110, 0.5, 0.2), swipe(170, 0.7, 0.2))
     return d
+
+
+@level("normal", 25)
+def level_25():
+    # A breather: the friend rides a plank lift up and down beside the campfire. Leap across
+    # while the lift rests at the top, over the fire and onto the plank.
+    d = LevelDesign("normal", 25, "snow")
+    d.side_walls()
+    span(d, 1.6, 3.5, 0.0, name="StartLedge")
+    span(d, -3.5, 1.6, -4.5, name="Floor", material="stone")
+    d.trap("TrapFire", -0.3, -4.5)
+    lift = d.tween_box(-2.45, -4.2, move=(0, 3.0), duration=3.0, size=(1.9, 0.4), wood=True)
+    d.goal(0, 1.2, 1.8, 2.0, parent=lift, focus=(-2.45, -1.5), pose_offset=(0.3, 0.2))
+    locked_man(d, 2.6, 0.8)
+    d.lose_sound("fire")
+    d.solve(swipe(125, 3.2, 0.2))
+    return d
