@@ -214,3 +214,24 @@ def level_76():
     d.lose_sound("fire")
     d.solve(swipe(90, 3.1, 0.2), swipe(90, 0.8, 0.2), swipe(90, 0.8, 0.2), swipe(30, 0.7, 0.2))
     return d
+
+
+@level("normal", 77)
+def level_77():
+    """The fort: burners line the yard, and the cannon on the wall fires once at whatever comes
+    into its sight. Leap up out of the yard, jump again through the star above the burners and
+    swerve onto the tower; keep moving and the ball only finds the place you have left."""
+    d = LevelDesign("normal", 77, "forest")
+    d.side_walls()
+    d.ground(0.0, -4.5, 7.0, depth=4.0, name="Floor")
+    d.ground(-2.95, 0.0, 1.1, depth=0.4, material="stone", name="CannonLedge")
+    d.cannon(-3.0, 0.0)
+    d.trap("TrapFire", -0.55, -4.5)
+    d.trap("TrapFire75", 0.8, -4.5)
+    d.ground(2.75, -0.6, 1.5, depth=3.9, material="wood", name="Tower")
+    d.star(0.3, 0.5)
+    d.goal(2.75, 0.6, 1.4, 2.4)
+    d.man(-2.8, -3.7)
+    d.lose_sound("hit")
+    d.solve(swipe(75, 0.8, 0.2), swipe(75, 0.7, 0.2), swipe(20, 0.8, 0.2))
+    return d
