@@ -165,3 +165,23 @@ def challenge_9():
     d.lose_sound("electric")
     d.solve(swipe(90, 3.0), swipe(65, 0.7), swipe(97, 2.0), swipe(110, 0.6))
     return d
+
+
+@level("challenge", 10)
+def challenge_10():
+    # A breather: three geysers rise out of the pond as the level opens and then rest for a few
+    # seconds; wait for them to settle, then leap across through the star over the middle one,
+    # and be over before they rise again.
+    d = LevelDesign("challenge", 10, "dusk")
+    d.side_walls()
+    d.ground(-2.85, -3.6, 1.3, depth=5.6, material="stone", name="BankLeft")
+    d.water(0, -4.6, 4.4)
+    d.ground(2.85, -1.6, 1.3, depth=7.6, material="stone", name="BankRight")
+    for x in (-1.2, 0.0, 1.2):
+        d.trap("TrapWater88", x, -4.7)["scale"] = [1, 2.2]
+    d.star(0.0, -0.9)
+    d.goal(2.85, -0.6, 1.3, 2.0)
+    held_man(d, -2.9, -2.8)
+    d.lose_sound("water")
+    d.solve(swipe(68, 2.0), swipe(52, 0.6))
+    return d
