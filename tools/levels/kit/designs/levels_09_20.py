@@ -11,6 +11,13 @@ def held_man(d, x, y):
     d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
 
 
+def following_ground(d, x, top, w):
+    """A bank of w units whose top is at `top` and that keeps to the bottom of tall screens."""
+    node = d.following_ground(top, w)
+    node["position"][0] = round(x, 3)
+    return node
+
+
 def rails(d, x, bottom, top, w=0.18):
     """A pair of thin posts behind a lift of width 2 * x offset, from `bottom` up to `top`."""
     h = top - bottom
@@ -164,4 +171,22 @@ def level_16():
     held_man(d, 0.2, -3.6)
     d.lose_sound("electric")
     d.solve(swipe(99, 2.65, 0.2), swipe(112, 0.8, 0.2), swipe(90, 1.2, 0.2), swipe(60, 0.9, 0.2))
+    return d
+
+
+@level("normal", 17)
+def level_17():
+    # A breather: a geyser spouts now and then from a pond; leap the pond, over the geyser or
+    # between its spouts. The banks keep to the bottom of tall screens.
+    d = LevelDesign("normal", 17, "meadow")
+    d.side_walls()
+    left = following_ground(d, -2.35, -3.0, 2.3)
+    right = following_ground(d, 2.45, -3.0, 2.1)
+    # Children of a bank sit relative to its middle; its top surface is at y = 0.75.
+    d.water(2.35, 0.15, 2.5, depth=5.0, parent=left)
+    d.trap("TrapWater88", 2.35, 0.05, parent=left)
+    d.goal(0.0, 1.95, 2.0, 2.4, parent=right, focus=(2.45, -1.9))
+    d.man(-2.6, -2.1)
+    d.lose_sound("water")
+    d.solve(swipe(60, 1.6, 0.2))
     return d
