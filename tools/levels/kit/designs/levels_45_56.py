@@ -227,3 +227,26 @@ def level_55():
     d.lose_sound("electric")
     d.solve(swipe(107, 3.4, 0.2))
     return d
+
+
+@level("normal", 56)
+def level_56():
+    # Hard, the last of the stretch: leap the dragon on the crater's spire (a star over the lava
+    # on the way), ride the lift up the far wall through the second star, and jump from its top
+    # into the friend's raft gliding high across the crater.
+    d = LevelDesign("normal", 56, "volcano")
+    d.hard = True
+    d.side_walls()
+    d.lava(0.0, -5.0, 7.0, depth=4.2)
+    rock(d, 2.85, -3.0, 1.3, name="StartRock")
+    rock(d, 0.0, -2.0, 1.4, name="Spire")
+    d.trap("TrapDragon", 0.0, -2.0, flip=True)
+    d.star(0.4, 0.3)
+    d.shuttle((-2.85, -3.9), (-2.85, 1.6), 1.1, w=1.2)
+    d.star(-2.85, 2.8)
+    raft = d.shuttle((-0.5, 2.6), (2.2, 2.6), 1.0, w=2.0)
+    d.goal(0.0, 0.95, 1.8, 1.5, parent=raft, focus=(0.8, 3.4), pose_offset=(0.4, 0.2))
+    d.man(3.0, -2.2)
+    d.lose_sound("fire")
+    d.solve(swipe(100, 0.8, 0.2), swipe(125, 0.5, 0.2), swipe(70, 3.3, 0.2))
+    return d
