@@ -109,3 +109,24 @@ def challenge_21():
     d.lose_sound("hit")
     d.solve(swipe(69, 2.2, 0.2), swipe(60, 0.6, 0.2))
     return d
+
+
+@level("challenge", 22)
+def challenge_22():
+    # The lava lift: a plank sinks into the glow, rests, rises and rests at the top. Under the
+    # rock roof there is no way up but the lift; ride it and, from its top, leap over the
+    # dragon that guards the flag's shelf.
+    d = LevelDesign("challenge", 22, "volcano")
+    d.side_walls()
+    d.ground(-2.85, -3.0, 1.3, depth=5.6, material="stone", name="StartRock")
+    d.block(-2.55, -0.6, 1.9, 0.5, "stone", name="Roof")
+    d.lava(0.65, -5.0, 5.7)
+    d.tween_box(-1.1, -0.6, move=(0, -3.0), duration=3.0, size=(1.8, 0.4), wood=True)
+    d.ground(2.4, 1.3, 2.2, depth=0.5, material="stone", name="GoalShelf")
+    d.trap("TrapDragon", 1.95, 1.3, flip=True)
+    d.goal(3.0, 2.5, 1.0, 2.4)
+    held_man(d, -2.9, -2.2)
+    d.lose_sound("fire")
+    d.solve(swipe(30, 3.5, 0.2), swipe(83, 6.5, 0.2), swipe(62, 0.6, 0.2))
+    d.hard = True
+    return d
