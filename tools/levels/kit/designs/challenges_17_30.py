@@ -130,3 +130,24 @@ def challenge_22():
     d.solve(swipe(30, 3.5, 0.2), swipe(83, 6.5, 0.2), swipe(62, 0.6, 0.2))
     d.hard = True
     return d
+
+
+@level("challenge", 23)
+def challenge_23():
+    # The charged doorway: a crate lift carries you up, rests and sinks again. The flag's ledge
+    # is fenced by an arc that crackles three seconds on, three off, and the star is on the
+    # other side. Ride up, hop to the star, wait out the arc and cross while it is quiet.
+    d = LevelDesign("challenge", 23, "workshop")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="wood", name="Floor")
+    d.tween_box(-0.5, -4.3, move=(0, 4.0), duration=3.0, size=(1.6, 0.4), wood=True)
+    d.ground(-2.75, -0.1, 1.5, depth=0.4, material="wood", name="StarLedge")
+    d.star(-2.75, 1.0)
+    fence = d.trap("TrapElectric", 0.9, 1.45, fields={"TrapElectric": {"delayStart": 0.0}})
+    fence["rotation"] = -90
+    d.ground(2.85, -0.1, 1.3, depth=0.4, material="wood", name="GoalLedge")
+    d.goal(2.85, 1.1, 1.2, 2.4)
+    d.man(-0.5, -3.3)
+    d.lose_sound("electric")
+    d.solve(swipe(130, 3.5, 0.2), swipe(55, 5.5, 0.2))
+    return d
