@@ -185,3 +185,25 @@ def challenge_10():
     d.lose_sound("water")
     d.solve(swipe(68, 2.0), swipe(52, 0.6))
     return d
+
+
+@level("challenge", 11)
+def challenge_11():
+    # The cliff and the jet, twice over and zigzag up a shaft over lava: each ledge has a jet at
+    # its lip, both burning together, so every leap must arrive while they rest; behind a jet is
+    # the place to wait. The star hangs high over the first ledge, a detour before the second.
+    d = LevelDesign("challenge", 11, "volcano")
+    d.hard = True
+    d.side_walls()
+    d.lava(0, -4.8, 7.0)
+    d.ground(-2.65, -3.6, 1.7, depth=2.0, material="stone", name="StartRock")
+    d.ground(2.25, -2.2, 2.5, depth=0.6, material="stone", name="LedgeOne")
+    d.ground(-2.25, 0.6, 2.5, depth=0.6, material="stone", name="LedgeTwo")
+    d.trap("TrapFire119", 1.35, -2.2)
+    d.trap("TrapFire119", -1.35, 0.6)
+    d.star(2.4, 2.8)
+    d.goal(-2.7, 1.6, 1.6, 2.0)
+    held_man(d, -2.7, -2.8)
+    d.lose_sound("fire")
+    d.solve(swipe(54, 3.0), swipe(90, 4.5), swipe(90, 0.6), swipe(124, 0.6))
+    return d
