@@ -190,3 +190,26 @@ def level_17():
     d.lose_sound("water")
     d.solve(swipe(60, 1.6, 0.2))
     return d
+
+
+@level("normal", 18)
+def level_18():
+    # A cannon on the wall guards the way up: it fires once at whoever climbs into its sight, and
+    # the ledge halfway up, with a burner that flares at its far end, is right in its line. Bait
+    # it first with a hop straight up and drop back out of the ball's way (it ends in the pond),
+    # then climb at leisure.
+    d = LevelDesign("normal", 18, "forest")
+    d.side_walls()
+    d.ground(1.15, -4.0, 4.7, depth=4.0)
+    d.water(-2.35, -4.3, 2.3, depth=3.0)
+    d.ground(-2.35, -7.3, 2.3, depth=1.0)
+    d.ground(2.15, -2.2, 2.7, depth=0.5, material="wood")
+    d.trap("TrapFire75", 3.0, -2.2)
+    d.ground(-1.95, -0.6, 1.5, depth=0.5, material="wood")
+    d.block(3.3, -0.4, 0.4, 0.4, "stone", name="CannonShelf")
+    d.cannon(3.2, -0.2, flip=True)
+    d.goal(-1.95, 0.6, 1.5, 2.4)
+    held_man(d, -0.2, -3.2)
+    d.lose_sound("hit")
+    d.solve(swipe(90, 0.6, 0.2), swipe(75, 2.2, 0.2), swipe(117, 1.4, 0.2))
+    return d
