@@ -65,22 +65,22 @@ def level_34():
 
 @level("normal", 35)
 def level_35():
-    # A cabin high on the right, its door opening and shutting every two seconds. Climb onto the
+    # A cabin high on the left, its door opening and shutting every two seconds. Climb onto the
     # shelf across the room first, then leap in while the door stands open.
     d = LevelDesign("normal", 35, "workshop")
     d.side_walls()
     d.ground(0.0, -4.5, 7.0, material="wood")
-    d.ground(-2.75, -2.6, 1.5, depth=0.5, material="wood", name="Shelf")
-    d.ground(2.1, -1.6, 2.8, depth=0.5, material="wood", name="CabinFloor")
-    d.block(2.1, 0.55, 2.8, 0.5, "wood", name="CabinRoof")
-    d.trap("TrapDoorSpecialLevel1", 0.95, -1.6)
-    d.trap("Spikes", 1.45, -4.5)
-    d.trap("Spikes", 2.75, -4.5)
-    d.goal(2.4, -0.8, 1.8, 1.6)
-    d.man(-0.9, -3.7)
+    d.ground(2.75, -2.6, 1.5, depth=0.5, material="wood", name="Shelf")
+    d.ground(-2.1, -1.6, 2.8, depth=0.5, material="wood", name="CabinFloor")
+    d.block(-2.1, 0.55, 2.8, 0.5, "wood", name="CabinRoof")
+    d.trap("TrapDoorSpecialLevel1", -0.95, -1.6, flip=True)
+    d.trap("Spikes", -1.45, -4.5)
+    d.trap("Spikes", -2.75, -4.5)
+    d.goal(-2.4, -0.8, 1.8, 1.6)
+    d.man(0.9, -3.7)
     _locked(d)
     d.lose_sound("hit")
-    d.solve(swipe(104, 0.8, 0.2), swipe(57, 4.7, 0.2))
+    d.solve(swipe(76, 0.8, 0.2), swipe(123, 4.7, 0.2))
     return d
 
 
@@ -163,4 +163,28 @@ def level_39():
     _locked(d)
     d.lose_sound("hit")
     d.solve(swipe(64, 0.8, 0.2), swipe(126, 2.8, 0.2))
+    return d
+
+
+@level("normal", 40)
+def level_40():
+    # The foreman's cabin at the top of the workshop, its door opening and shutting. Two stars
+    # first: the one over the low shelf, then the one high over the porch, then wait on the porch
+    # and leap in at the door while it stands open.
+    d = LevelDesign("normal", 40, "workshop")
+    d.hard = True
+    d.side_walls()
+    d.ground(0.0, -4.5, 7.0, material="wood")
+    d.ground(-2.75, -2.7, 1.5, depth=0.5, material="wood", name="Shelf")
+    d.star(-2.75, -1.5)
+    d.ground(-0.4, -0.9, 2.2, depth=0.5, material="wood", name="Porch")
+    d.star(-0.9, 0.6)
+    d.ground(2.45, 0.6, 2.1, depth=0.5, material="wood", name="CabinFloor")
+    d.block(2.45, 2.75, 2.1, 0.5, "wood", name="CabinRoof")
+    d.trap("TrapDoorSpecialLevel1", 1.6, 0.6)
+    d.goal(2.7, 1.4, 1.4, 1.6)
+    d.man(1.2, -3.7)
+    _locked(d)
+    d.lose_sound("hit")
+    d.solve(swipe(120, 0.5, 0.2), swipe(74, 1.5, 0.2), swipe(68, 3.4, 0.2))
     return d
