@@ -12,6 +12,19 @@ def locked_man(d, x, y):
     d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
 
 
+def surface(node, friction=None, bounciness=None):
+    """Gives a block's collider a surface of its own: slippery ice, a springy board."""
+    material = {}
+    if friction is not None:
+        material["friction"] = friction
+    if bounciness is not None:
+        material["bounciness"] = bounciness
+    for component in node["components"]:
+        if component["type"] == "BoxCollider2D":
+            component["fields"]["material"] = material
+    return node
+
+
 def beam(d, x0, x1, bottom, h=0.5, material="stone"):
     """A roof beam from x0 to x1 whose lower face is at `bottom`."""
     return d.block((x0 + x1) / 2, bottom + h / 2, x1 - x0, h, material, name="Beam")
@@ -123,4 +136,23 @@ def level_25():
     locked_man(d, 2.6, 0.8)
     d.lose_sound("fire")
     d.solve(swipe(125, 3.2, 0.2))
+    return d
+
+
+@level("normal", 26)
+def level_26():
+    # The friend waits in a slot between a stone pillar and the side wall, too narrow to drop
+    # into from above. Fly high over the pillar, let the wall stop you and fall in, timing the
+    # flight under the swinging saw.
+    d = LevelDesign("normal", 26, "night")
+    d.side_walls()
+    span(d, -3.5, -0.6, -4.5, name="Floor", material="stone")
+    pool(d, -0.6, 1.7, -5.0)
+    span(d, 1.7, 2.3, -1.6, name="Pillar", material="stone")
+    span(d, 2.3, 3.5, -3.6, name="SlotFloor")
+    d.saw(0.4, -0.1, 1.9, 1.1)
+    d.goal(2.9, -2.5, 1.2, 2.2)
+    locked_man(d, -2.6, -3.7)
+    d.lose_sound("hit")
+    d.solve(swipe(62, 2.0, 0.2), swipe(56, 0.8, 0.2))
     return d
