@@ -50,8 +50,8 @@ def level_46():
 
 @level("normal", 47)
 def level_47():
-    # A dragon sits on the branch, guarding the goal behind it: climb, then leap over its head
-    # through the star.
+    # A dragon sits on the branch, guarding the goal behind it: up from the stump, then over its
+    # head while it rests between breaths.
     d = LevelDesign("normal", 47, "forest")
     d.side_walls()
     rock(d, 0.0, -4.5, 7.0, "grass", "Floor")
@@ -61,7 +61,6 @@ def level_47():
     d.block(2.05, -1.2, 2.9, 0.4, "wood", name="Branch")
     d.block(2.9, -2.95, 0.6, 3.1, "wood", name="Trunk")
     d.trap("TrapDragon", 1.3, -1.0, flip=True)
-    d.star(1.25, 1.2)
     d.goal(2.75, 0.1, 1.4, 2.2)
     d.man(-3.0, -1.7)
     d.lose_sound("fire")
@@ -169,15 +168,15 @@ def level_52():
 
 @level("normal", 53)
 def level_53():
-    # Two rhythms: the fire jet in front of the hedge rests 4 s of every 7, the gate in the
-    # hedge opens 2 s of every 4. Jump through the star while the jet rests, then slip through
+    # Two rhythms: the fire jet in front of the fence rests 4 s of every 7, the gate in the
+    # fence opens 2 s of every 4. Jump through the star while the jet rests, then slip through
     # the gate when it opens.
     d = LevelDesign("normal", 53, "forest")
     d.side_walls()
     rock(d, 0.0, -4.5, 7.0, "grass", "Floor")
     d.trap("TrapFire119", -1.45, -4.5)
     d.star(-1.45, -2.7)
-    d.block(0.6, 1.15, 0.6, 8.3, "wood", name="Hedge")
+    d.block(0.6, 1.15, 0.6, 8.3, "wood", name="Fence")
     d.trap("TrapDoorSpecialLevel1", 0.6, -4.5)
     d.goal(2.2, -3.4, 2.4, 2.2)
     d.man(-3.2, -3.7)
@@ -189,7 +188,7 @@ def level_53():
 @level("normal", 54)
 def level_54():
     # A spinning blade rises out of the lava and sinks again, right under the star. Leap the gap
-    # while it is down, high enough to clear the burner on the far side.
+    # while it is down, and lift again in the air to clear the burner on the far side.
     d = LevelDesign("normal", 54, "volcano")
     d.side_walls()
     d.lava(0.0, -5.0, 7.0, depth=4.2)
@@ -209,8 +208,8 @@ def level_54():
 @level("normal", 55)
 def level_55():
     # A live wire is strung across the mouth of a narrow channel, and the friend's raft drifts to
-    # and fro in the channel below. Fetch the star above, then drop through the wire while it
-    # is dead.
+    # and fro in the channel below. Leap up and drop through the wire while it is dead, as the
+    # raft comes under.
     d = LevelDesign("normal", 55, "lake")
     d.side_walls()
     d.water(0.0, -4.8, 7.0, depth=4.1)
@@ -222,7 +221,6 @@ def level_55():
     wire["scale"] = [1.35, 1]  # strung across the whole channel
     raft = d.shuttle((-0.85, -4.5), (0.85, -4.5), 0.6, w=1.4)
     d.goal(0.0, 0.9, 1.3, 1.4, parent=raft, focus=(0.0, -3.6), pose_offset=(0.3, 0.2))
-    d.star(0.3, 1.3)
     d.man(2.8, -0.2)
     d.lose_sound("electric")
     d.solve(swipe(107, 3.4, 0.2))
@@ -231,22 +229,22 @@ def level_55():
 
 @level("normal", 56)
 def level_56():
-    # Hard, the last of the stretch: leap the dragon on the crater's spire (a star over the lava
-    # on the way), ride the lift up the far wall through the second star, and jump from its top
-    # into the friend's raft gliding high across the crater.
+    # Hard, the last of the stretch: leap the dragon on the crater's spire through the star over
+    # its head, land on the lift by the far wall and ride it up by the second star, then jump from
+    # its top into the friend's raft gliding high across the crater.
     d = LevelDesign("normal", 56, "volcano")
     d.hard = True
     d.side_walls()
     d.lava(0.0, -5.0, 7.0, depth=4.2)
-    rock(d, 2.85, -3.0, 1.3, name="StartRock")
+    rock(d, -2.85, -3.0, 1.3, name="StartRock")
     rock(d, 0.0, -2.0, 1.4, name="Spire")
-    d.trap("TrapDragon", 0.0, -2.0, flip=True)
-    d.star(0.4, 0.3)
-    d.shuttle((-2.85, -3.9), (-2.85, 1.6), 1.1, w=1.2)
-    d.star(-2.85, 2.8)
-    raft = d.shuttle((-0.5, 2.6), (2.2, 2.6), 1.0, w=2.0)
-    d.goal(0.0, 0.95, 1.8, 1.5, parent=raft, focus=(0.8, 3.4), pose_offset=(0.4, 0.2))
-    d.man(3.0, -2.2)
+    d.trap("TrapDragon", 0.0, -2.0)
+    d.star(-0.4, 0.3)
+    d.shuttle((2.85, -3.9), (2.85, 1.6), 1.1, w=1.2)
+    d.star(2.85, 2.8)
+    raft = d.shuttle((0.5, 2.6), (-2.2, 2.6), 1.0, w=2.0)
+    d.goal(0.0, 0.95, 1.8, 1.5, parent=raft, focus=(-0.8, 3.4), pose_offset=(-0.4, 0.2))
+    d.man(-3.1, -2.2)
     d.lose_sound("fire")
-    d.solve(swipe(100, 0.8, 0.2), swipe(125, 0.5, 0.2), swipe(70, 3.3, 0.2))
+    d.solve(swipe(80, 0.8, 0.2), swipe(55, 0.6, 0.2), swipe(115, 3.3, 0.2))
     return d
