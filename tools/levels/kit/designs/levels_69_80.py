@@ -235,3 +235,31 @@ def level_77():
     d.lose_sound("hit")
     d.solve(swipe(75, 0.8, 0.2), swipe(75, 0.7, 0.2), swipe(20, 0.8, 0.2))
     return d
+
+
+@level("normal", 78)
+def level_78():
+    """The pier lift: the beach and everything built on it keep to the bottom of the screen. A
+    geyser spouts on the sand and a lift runs up and down beside the pier. Hop over the spent
+    geyser onto the lift when it is down, ride it up, jump for the star and land on the pier."""
+    d = LevelDesign("normal", 78, "lake")
+    d.side_walls()
+    top = -4.2
+    beach = d.following_ground(top, 7.0)
+
+    def on_beach(y):
+        """Height above the carrier's centre of a point at world height y on 9:16 screens."""
+        return y - (top - 0.75)
+
+    d.trap("TrapWater88", -0.7, on_beach(top), parent=beach)
+    d.shuttle((0.8, on_beach(0.8)), (0.8, on_beach(-3.7)), speed=1.5, w=2.0, parent=beach)
+    d.ground(2.8, on_beach(0.6), 1.4, depth=1.0, material="stone", name="Pier", parent=beach)
+    d.block(2.8, on_beach(-2.6), 0.4, 5.4, "wood", name="PierPost", order=2, parent=beach)
+    d.star(0.5, on_beach(2.9), parent=beach)
+    d.goal(2.8, on_beach(1.8), 1.3, 2.4, parent=beach)
+    d.focus(2.8, on_beach(1.9), parent=beach)
+    d.man(-2.8, -3.4)
+    d.lose_sound("water")
+    d.solve(swipe(75, 2.1, 0.2), swipe(90, 3.6, 0.2), swipe(20, 0.7, 0.2),
+            tall=[swipe(74, 1.9, 0.2), swipe(95, 3.4, 0.2), swipe(20, 0.7, 0.2)])
+    return d
