@@ -188,3 +188,21 @@ def level_40():
     d.lose_sound("hit")
     d.solve(swipe(120, 0.5, 0.2), swipe(74, 1.5, 0.2), swipe(68, 3.4, 0.2))
     return d
+
+
+@level("normal", 41)
+def level_41():
+    # A breather at sundown: one good leap off the hill, over the pond and the campfire that
+    # flares up as you come near, into the meadow.
+    d = LevelDesign("normal", 41, "dusk")
+    d.side_walls()
+    d.ground(-2.35, -2.8, 2.3)
+    d.water(-0.3, -4.9, 1.8)
+    d.ground(2.05, -4.2, 2.9)
+    d.trap("TrapFire75", 1.05, -4.2)
+    d.goal(2.45, -3.2, 2.1, 2.0)
+    d.man(-2.6, -2.0)
+    _locked(d)
+    d.lose_sound("fire")
+    d.solve(swipe(58, 0.8, 0.2))
+    return d
