@@ -223,11 +223,12 @@ class LevelDesign:
 
     # -- traps ---------------------------------------------------------------------------------
     def trap(self, prefab, x, y, flip=False, fields=None, name=None, parent=None):
-        """A trap prefab standing on (x, y): Spikes, TrapFire, TrapFire119 (timed jet),
-        TrapFire75 (lights when the ragdoll comes near), TrapElectric (two posts 2.9 apart,
-        timed), TrapIce135 (falls when the ragdoll passes under), TrapWater88 (timed geyser),
-        TrapDragon (breathes fire along its facing), TrapDoorSpecialLevel1 (a door that opens
-        when the ragdoll touches it; it is not a trap)."""
+        """A trap prefab standing on (x, y): Spikes, TrapFire (always burning), TrapFire119
+        (timed jet), TrapFire75 (a burner whose flame always burns and flares when the ragdoll
+        comes near), TrapElectric (two posts 2.9 apart, a timed arc), TrapIce135 (an icicle that
+        drops every 4 s, whoever is below), TrapWater88 (timed geyser), TrapDragon (its head
+        burns; it breathes fire every 7.2 s), TrapDoorSpecialLevel1 (a door on a cycle; it is not
+        a trap)."""
         node = {"prefab": "Traps/" + prefab, "name": name or prefab, "position": [_r(x), _r(y)]}
         if flip:
             node["scale"] = [-1, 1]
