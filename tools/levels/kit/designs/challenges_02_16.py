@@ -207,3 +207,24 @@ def challenge_11():
     d.lose_sound("fire")
     d.solve(swipe(54, 3.0), swipe(90, 4.5), swipe(90, 0.6), swipe(124, 0.6))
     return d
+
+
+@level("challenge", 12)
+def challenge_12():
+    # The corridor with the door and the icicle, on two floors now: through the door upstairs,
+    # drop down the hole at the end, and run back along the floor below under an icicle that falls
+    # every four seconds. The door opens just while the icicle lies, so the moment to leave the
+    # door matters for the run beneath.
+    d = LevelDesign("challenge", 12, "night")
+    d.hard = True
+    d.side_walls()
+    d.block(0, 3.0, 7.0, 1.6, "stone", name="UpperRoof")
+    d.block(-0.75, -0.4, 5.5, 1.8, "stone", name="MiddleFloor")
+    d.ground(0, -3.0, 7.0, depth=5.0, material="stone", name="LowerFloor")
+    d.trap("TrapDoorSpecialLevel1", -1.6, 0.5)
+    d.trap("TrapIce135", 0.4, -2.05)
+    d.goal(-1.85, -2.15, 3.3, 1.7, pose_offset=(-3.0, -3.0))
+    held_man(d, -3.0, 1.3)
+    d.lose_sound("hit")
+    d.solve(swipe(30, 2.2), swipe(50, 0.6), swipe(126, 5.0))
+    return d
