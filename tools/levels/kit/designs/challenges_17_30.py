@@ -151,3 +151,27 @@ def challenge_23():
     d.lose_sound("electric")
     d.solve(swipe(130, 3.5, 0.2), swipe(55, 5.5, 0.2))
     return d
+
+
+@level("challenge", 24)
+def challenge_24():
+    # The ice lift: the flag rides a platform up and down across the gorge, over a floor of
+    # spikes. You start in a low alcove and can leap only from the open edge of the cliff, which
+    # is under an icicle that drops every four seconds. Step out between two drops and leap as
+    # the flag comes level.
+    d = LevelDesign("challenge", 24, "snow")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="ice", name="Floor")
+    for x in (-0.95, 0.6):
+        d.trap("Spikes", x, -4.5)
+    d.ground(-2.4, -0.6, 2.2, depth=3.9, material="stone", name="Cliff")
+    d.block(-2.8, 1.55, 1.4, 0.5, "stone", name="AlcoveRoof")
+    d.block(-1.75, 3.2, 1.2, 0.3, "stone", name="Beam")
+    d.trap("TrapIce135", -1.75, 2.6)
+    lift = d.shuttle((2.45, 2.6), (2.45, -3.4), speed=1.5, w=1.7)
+    d.goal(0, 0.85, 1.3, 1.3, parent=lift, focus=(2.4, -0.3))
+    held_man(d, -2.9, 0.2)
+    d.lose_sound("hit")
+    d.solve(swipe(0, 4.0, 0.2), swipe(60, 0.6, 0.2))
+    d.hard = True
+    return d
