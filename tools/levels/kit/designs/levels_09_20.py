@@ -213,3 +213,24 @@ def level_18():
     d.lose_sound("hit")
     d.solve(swipe(90, 0.6, 0.2), swipe(75, 2.2, 0.2), swipe(117, 1.4, 0.2))
     return d
+
+
+@level("normal", 19)
+def level_19():
+    # No wall on the right: the screen's edge holds you in. A saw rises and plunges over the
+    # pond; time one long leap to pass while it is down or up, over the rock on the far shore and
+    # down into the hollow with the flag.
+    d = LevelDesign("normal", 19, "lake")
+    d.block(-4.25, 0, 1.5, 17, "stone", name="Wall", tag=None, order=2)
+    d.screen_walls()
+    d.ground(-2.5, -3.2, 2.0, depth=5.0)
+    d.water(0.1, -4.5, 3.2, depth=3.5)
+    d.ground(2.1, -2.2, 0.8, depth=6.0, material="stone")
+    d.ground(3.65, -3.8, 2.3, depth=4.5)
+    saw = d.saw(0.1, 1.0, -4.0, 2.0)
+    saw["fields"]["ObjMovement"]["type"] = "Vertical"
+    d.goal(3.2, -3.1, 1.3, 1.4)
+    held_man(d, -2.8, -2.4)
+    d.lose_sound("hit")
+    d.solve(swipe(54, 2.8, 0.2))
+    return d
