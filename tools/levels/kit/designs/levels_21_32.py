@@ -156,3 +156,24 @@ def level_26():
     d.lose_sound("hit")
     d.solve(swipe(62, 2.0, 0.2), swipe(56, 0.8, 0.2))
     return d
+
+
+@level("normal", 27)
+def level_27():
+    # Shut in under an ice floor, the only way up is a wooden hatch that swings open and shut
+    # every two seconds. Jump through while it is open, fetch the star on the left and cross
+    # back over the fire jet while it is out.
+    d = LevelDesign("normal", 27, "snow")
+    d.side_walls()
+    span(d, -3.5, 3.5, -4.5, name="Floor", material="stone")
+    d.block(-2.125, -1.9, 2.75, 0.8, "ice", name="FloorAboveLeft")
+    d.block(2.125, -1.9, 2.75, 0.8, "ice", name="FloorAboveRight")
+    hatch = d.trap("TrapDoorSpecialLevel1", -0.75, -1.9, name="Hatch")
+    hatch["rotation"] = -90
+    d.trap("TrapFire119", 1.5, -1.5)
+    d.star(-2.6, -0.7)
+    d.goal(2.7, -0.3, 1.5, 2.4)
+    locked_man(d, -0.1, -3.7)
+    d.lose_sound("fire")
+    d.solve(swipe(88, 2.0, 0.2), swipe(125, 0.5, 0.2), swipe(55, 0.8, 0.2))
+    return d
