@@ -263,3 +263,25 @@ def level_78():
     d.solve(swipe(75, 2.1, 0.2), swipe(90, 3.6, 0.2), swipe(20, 0.7, 0.2),
             tall=[swipe(74, 1.9, 0.2), swipe(95, 3.4, 0.2), swipe(20, 0.7, 0.2)])
     return d
+
+
+@level("normal", 79)
+def level_79():
+    """The night shift: the workshop runs on the clock. Slip through the gate while it stands
+    open and hop onto the lift as it comes down, ride it up, jump for the star above it, then
+    fling yourself over the post into the loft while the electric fence around the goal
+    rests."""
+    d = LevelDesign("normal", 79, "workshop")
+    d.side_walls()
+    d.ground(0.0, -4.5, 7.0, depth=4.0, material="wood", name="ShopFloor")
+    d.trap("TrapDoorSpecialLevel1", -1.5, -4.5)
+    d.block(-1.5, -1.8, 0.8, 2.4, "wood", name="GateWall")
+    d.block(-1.25, -0.8, 4.5, 0.4, "wood", name="Loft")
+    d.shuttle((2.3, -0.8), (2.3, -4.3), speed=1.2, w=2.3)
+    d.trap("TrapElectric", -1.95, -0.6, fields={"TrapElectric": {"delayStart": 3.0}})
+    d.star(2.4, 1.6)
+    d.goal(-1.95, 0.6, 2.4, 2.4)
+    d.man(-2.9, -3.7)
+    d.lose_sound("electric")
+    d.solve(swipe(52, 2.0, 0.2), swipe(90, 3.4, 0.2), swipe(125, 0.9, 0.2))
+    return d
