@@ -234,3 +234,24 @@ def level_19():
     d.lose_sound("hit")
     d.solve(swipe(54, 2.8, 0.2))
     return d
+
+
+@level("normal", 20)
+def level_20():
+    # A dragon guards the rock in the middle of the lava with a star hanging just above its head,
+    # and the flag rides a lift that starts high up. Wait for the lift to come down, then skim
+    # over the dragon through the star and onto it.
+    d = LevelDesign("normal", 20, "volcano")
+    d.side_walls()
+    d.lava(0.0, -4.6, 7.0, depth=3.0)
+    d.ground(-2.75, -2.5, 1.5, depth=8.0, material="stone")
+    d.ground(-0.2, -3.4, 1.6, depth=4.0, material="stone")
+    d.trap("TrapDragon", -0.2, -3.4, flip=True)
+    d.star(-0.2, -1.5)
+    rails(d, (1.75, 3.25), -4.6, 3.4)
+    lift = d.shuttle((2.5, 3.0), (2.5, -3.3), speed=1.5, w=1.6)
+    d.goal(0.0, 0.95, 1.4, 1.5, parent=lift, focus=(2.5, -0.5))
+    held_man(d, -2.8, -1.7)
+    d.lose_sound("fire")
+    d.solve(swipe(54, 2.7, 0.2))
+    return d
