@@ -206,3 +206,26 @@ def level_41():
     d.lose_sound("fire")
     d.solve(swipe(58, 0.8, 0.2))
     return d
+
+
+@level("normal", 42)
+def level_42():
+    # Up the rocks of the lake at sundown. Every rock has a geyser, and they all spout at once
+    # every few seconds: hop from rock to rock between the spouts, and take the star with the
+    # last leap up to the ledge.
+    d = LevelDesign("normal", 42, "dusk")
+    d.side_walls()
+    d.water(0.0, -4.8, 7.0)
+    d.ground(-2.75, -3.2, 1.5, depth=3.0, material="stone", name="Rock")
+    d.ground(0.0, -1.7, 2.0, depth=4.5, material="stone", name="Rock")
+    d.trap("TrapWater88", 0.0, -1.7)
+    d.ground(2.75, 0.1, 1.5, depth=6.0, material="stone", name="Rock")
+    d.trap("TrapWater88", 2.75, 0.1)
+    d.star(0.3, 2.6)
+    d.ground(-2.3, 1.2, 2.4, depth=0.6, material="stone", name="Ledge")
+    d.goal(-2.45, 2.15, 2.0, 1.8)
+    d.man(-2.8, -2.4)
+    _locked(d)
+    d.lose_sound("water")
+    d.solve(swipe(58, 1.5, 0.2), swipe(73, 1.0, 0.2), swipe(120, 0.7, 0.2))
+    return d
