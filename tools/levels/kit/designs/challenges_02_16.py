@@ -228,3 +228,28 @@ def challenge_12():
     d.lose_sound("hit")
     d.solve(swipe(30, 2.2), swipe(50, 0.6), swipe(126, 5.0))
     return d
+
+
+@level("challenge", 13)
+def challenge_13():
+    # The lift again, slower now and resting three seconds at the top, beside a door that swings
+    # every two seconds: the door is open as the lift arrives, but the star is above; hop for it
+    # while the lift rests, land back on it, and be through the door as it opens again, before
+    # the lift sinks away.
+    d = LevelDesign("challenge", 13, "workshop")
+    d.hard = True
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="wood", name="Floor")
+    for x in (1.0, -0.55, -2.1):
+        d.trap("Spikes", x, -4.5)
+    d.tween_box(2.6, -3.9, move=(0, 4.2), duration=3.0, size=(1.6, 0.4), wood=True)
+    d.ground(-0.85, 0.5, 5.3, depth=0.6, material="wood", name="Shelf")
+    d.block(-0.85, 2.9, 5.3, 0.6, "wood", name="ShelfRoof")
+    d.block(0.4, 2.3, 0.7, 0.6, "wood", name="DoorLintel")
+    d.trap("TrapDoorSpecialLevel1", 0.4, 0.5)
+    d.star(2.8, 2.3)
+    d.goal(-1.8, 1.35, 3.4, 1.7, pose_offset=(-3.0, 0.5))
+    d.man(2.95, -2.9)
+    d.lose_sound("hit")
+    d.solve(swipe(94, 3.1), swipe(129, 2.5))
+    return d
