@@ -285,3 +285,32 @@ def level_79():
     d.lose_sound("electric")
     d.solve(swipe(52, 2.0, 0.2), swipe(90, 3.4, 0.2), swipe(125, 0.9, 0.2))
     return d
+
+
+@level("normal", 80)
+def level_80():
+    """The summit, the last climb: over the lava and the dragon onto the lift, up past the saw,
+    off at the top before the fire jet wakes, up the ledges for the stars and into the goal on
+    the peak, where the cannon keeps watch."""
+    d = LevelDesign("normal", 80, "night")
+    d.hard = True
+    d.side_walls()
+    d.screen_walls()
+    d.lava(0.0, -5.6, 7.0)
+    d.ground(-2.75, -4.2, 1.5, depth=4.0, material="stone", name="StartLedge")
+    d.ground(-0.1, -4.8, 1.0, depth=2.0, material="stone", name="DragonRock")
+    d.trap("TrapDragon", -0.1, -4.8)
+    d.shuttle((2.6, 0.4), (2.6, -4.4), speed=1.6, w=1.6)
+    d.star(0.6, -2.0)
+    wall_jet(d, 3.55, 1.4, facing_right=False)
+    d.ground(-2.0, 0.2, 3.0, depth=0.5, material="stone", name="MiddleLedge")
+    d.saw(-0.8, 0.75, -1.8, 0.9)
+    d.ground(-2.95, 4.3, 1.1, depth=0.4, material="stone", name="CannonLedge")
+    d.cannon(-3.0, 4.3)
+    d.ground(2.75, 3.2, 1.5, depth=0.5, material="stone", name="Peak")
+    d.star(0.0, 2.0)
+    d.goal(2.75, 4.4, 1.4, 2.4)
+    d.man(-2.9, -3.4)
+    d.lose_sound("fire")
+    d.solve(swipe(60, 2.0, 0.2), swipe(127, 3.6, 0.2), swipe(55, 0.8, 0.2), swipe(55, 0.75, 0.2))
+    return d
