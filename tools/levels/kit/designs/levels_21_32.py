@@ -177,3 +177,25 @@ def level_27():
     d.lose_sound("fire")
     d.solve(swipe(88, 2.0, 0.2), swipe(125, 0.5, 0.2), swipe(55, 0.8, 0.2))
     return d
+
+
+@level("normal", 28)
+def level_28():
+    # Stone pillars over two spiked pits; a burner on the middle pillar flares up as you come
+    # near. Hop onto the pillar beside it and leap over its flame through the star to the flag.
+    d = LevelDesign("normal", 28, "night")
+    d.side_walls()
+    span(d, -3.5, -2.2, -3.8, name="StartPillar", material="stone")
+    span(d, -2.2, -0.6, -5.6, name="PitLeft", material="stone")
+    d.trap("Spikes", -1.4, -5.6)
+    span(d, -0.6, 0.8, -2.6, name="MidPillar", material="stone")
+    d.trap("TrapFire75", 0.45, -2.6)
+    span(d, 0.8, 2.4, -5.6, name="PitRight", material="stone")
+    d.trap("Spikes", 1.6, -5.6)
+    span(d, 2.4, 3.5, -1.2, name="GoalPillar", material="stone")
+    d.star(0.45, -0.4)
+    d.goal(2.95, 0.0, 1.1, 2.4)
+    locked_man(d, -2.85, -3.0)
+    d.lose_sound("fire")
+    d.solve(swipe(79, 0.8, 0.2), swipe(60, 1.0, 0.2))
+    return d
