@@ -253,3 +253,27 @@ def challenge_13():
     d.lose_sound("hit")
     d.solve(swipe(94, 3.1), swipe(129, 2.5))
     return d
+
+
+@level("challenge", 14)
+def challenge_14():
+    # The stars over the spikes, riding now: one on a little lift going up and down, one hanging
+    # under a carriage going to and fro up high. Land on the lift to take the first and ride it
+    # up, hop when the carriage passes over, then come down to the flag.
+    d = LevelDesign("challenge", 14, "dusk")
+    d.hard = True
+    d.side_walls()
+    d.ground(-2.9, -2.6, 1.2, depth=6.0, material="stone", name="StartLedge")
+    d.ground(0, -4.5, 4.6, name="Floor")
+    d.ground(2.9, -2.6, 1.2, depth=6.0, material="stone", name="GoalLedge")
+    for x in (-1.55, 0.0, 1.55):
+        d.trap("Spikes", x, -4.5)
+    lift = d.shuttle((-0.7, -3.0), (-0.7, 0.6), speed=1.2, w=1.2)
+    d.star(0, 0.7, parent=lift)
+    carriage = d.shuttle((1.6, 3.3), (-2.4, 3.3), speed=0.6, w=0.8)
+    d.star(0, -0.7, parent=carriage)
+    d.goal(2.9, -1.6, 1.2, 2.0)
+    held_man(d, -2.9, -1.8)
+    d.lose_sound("hit")
+    d.solve(swipe(72, 1.0), swipe(88, 1.0), swipe(30, 0.4))
+    return d
