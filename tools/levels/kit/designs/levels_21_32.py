@@ -199,3 +199,24 @@ def level_28():
     d.lose_sound("fire")
     d.solve(swipe(79, 0.8, 0.2), swipe(60, 1.0, 0.2))
     return d
+
+
+@level("normal", 29)
+def level_29():
+    # A frozen pond under a low cave roof: a gentle shove sends you sliding a long way on the
+    # ice. Two icicles drop onto the ice every few seconds and lie there until they melt; slide
+    # through the star to the friend while the ice is clear, before the geyser spouts.
+    d = LevelDesign("normal", 29, "snow")
+    d.side_walls()
+    span(d, -3.5, -2.5, -3.5, name="StartRock", material="stone")
+    surface(span(d, -2.5, 3.5, -3.5, name="FrozenPond"), friction=0.03)
+    d.block(0.75, -0.4, 5.5, 1.8, "stone", name="CaveRoof")
+    d.trap("TrapIce135", -1.0, -1.3 - 0.755)
+    d.trap("TrapIce135", 0.6, -1.3 - 0.755)
+    d.trap("TrapWater88", 2.0, -3.6)
+    d.star(-0.2, -2.6)
+    d.goal(3.0, -2.4, 1.0, 2.2)
+    locked_man(d, -3.0, -2.7)
+    d.lose_sound("hit")
+    d.solve(swipe(15, 3.6, 0.2), swipe(15, 0.9, 0.2))
+    return d
