@@ -97,7 +97,7 @@ class LevelDesign:
                        "bonus": "Sprites/Levels/ending_bonus",
                        "challenge": "Sprites/Levels/ending_challenge_%d" % number}[kind]
         self._ids = 0
-        self._has_man = self._has_goal = self._has_poses = False
+        self._has_man = self._has_goal = self._has_poses = self._has_focus = False
         self.add({"name": "Background", "position": [0, 0],
                   "components": [_sprite("Sprites/Levels/bg_" + background, (9.6, 17), -100)]})
 
@@ -185,6 +185,8 @@ class LevelDesign:
         return node
 
     def focus(self, x, y, parent=None):
+        """The point the camera zooms to on a win (on a moving goal, put it on the carrier)."""
+        self._has_focus = True
         self.add({"name": "FocusWin", "id": "focus", "position": [_r(x), _r(y)]}, parent)
 
     def poses(self, x, y, facing_left=True, parent=None):
@@ -219,7 +221,7 @@ class LevelDesign:
         y = t + 0.8."""
         self._has_man = True
         prefab = "Ragdoll/StickmanFemale" if female else "Ragdoll/Stickman"
-        self.add({"prefab": prefab, "id": "man", "position": [_r(x), _r(y)]})
+        return self.add({"prefab": prefab, "id": "man", "position": [_r(x), _r(y)]})
 
     # -- traps ---------------------------------------------------------------------------------
     def trap(self, prefab, x, y, flip=False, fields=None, name=None, parent=None):
@@ -343,6 +345,7 @@ class LevelDesign:
 
     def to_json(self):
         assert self._has_man and self._has_goal and self._has_poses, self.name
+        assert self._has_focus, self.name + " has no win camera point: add d.focus(...)"
         assert self.solution, self.name + " has no solution"
         fields = {"stickman": "#man", "focusWin": "#focus", "poseBefore": "#poseBefore",
                   "poseWin": "#poseWin", "poseLose": "#poseLose",
