@@ -229,3 +229,23 @@ def level_42():
     d.lose_sound("water")
     d.solve(swipe(58, 1.5, 0.2), swipe(73, 1.0, 0.2), swipe(120, 0.7, 0.2))
     return d
+
+
+@level("normal", 43)
+def level_43():
+    # The goal waits inside a sparking fence on the left bench, one hop from the floor, but the
+    # star is on the shelf across the room: fetch it, then leap over the fence post and drop in
+    # while the fence is dark.
+    d = LevelDesign("normal", 43, "workshop")
+    d.side_walls()
+    d.ground(0.0, -4.5, 7.0, material="wood")
+    d.ground(2.55, -2.4, 1.9, depth=0.5, material="wood", name="Shelf")
+    d.star(2.6, -1.3)
+    d.ground(-1.95, -2.4, 3.1, depth=0.5, material="wood", name="Loft")
+    d.trap("TrapElectric", -1.95, -2.4, fields={"TrapElectric": {"delayStart": 1.0}})
+    d.goal(-1.95, -1.75, 2.0, 1.3)
+    d.man(0.2, -3.7)
+    _locked(d)
+    d.lose_sound("electric")
+    d.solve(swipe(74, 1.0, 0.2), swipe(118, 2.6, 0.2))
+    return d
