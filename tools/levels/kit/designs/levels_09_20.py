@@ -62,28 +62,9 @@ def level_10():
 
 @level("normal", 11)
 def level_11():
-    # The star hangs high over the lake, out of any leap's reach: step onto the lift when it comes
-    # down, ride it up through the star, then leap off onto the flag's cliff.
-    d = LevelDesign("normal", 11, "lake")
-    d.side_walls()
-    d.ground(2.6, -4.0, 1.8, depth=5.0)
-    d.water(0.1, -4.7, 3.2)
-    rails(d, (-0.45, 1.35), -4.7, 1.8)
-    d.shuttle((0.45, 1.6), (0.45, -4.3), speed=1.8, w=2.1)
-    d.star(0.45, 2.7)
-    d.ground(-2.5, -1.0, 2.0, depth=8.0)
-    d.goal(-2.5, 0.2, 1.9, 2.4)
-    d.man(2.9, -3.2)
-    d.lose_sound("water")
-    d.solve(swipe(107, 3.1, 0.2), swipe(160, 3.3, 0.2))
-    return d
-
-
-@level("normal", 12)
-def level_12():
     # A wide lava pit under a low rock roof: any leap strong enough to cross it hits the roof. A
     # plank rises out of the lava, waits and sinks again: wait for it, then walk it across.
-    d = LevelDesign("normal", 12, "volcano")
+    d = LevelDesign("normal", 11, "volcano")
     d.side_walls()
     d.ground(-2.95, -3.6, 1.1, depth=5.0)
     d.tween_box(-0.3, -5.0, move=(0, 1.1), duration=3.0, size=(3.8, 0.6), wood=True)
@@ -97,12 +78,12 @@ def level_12():
     return d
 
 
-@level("normal", 13)
-def level_13():
+@level("normal", 12)
+def level_12():
     # The flag waits at the end of a low tunnel whose roof is lined with spikes, so there is no
     # way over it. A door at the tunnel's mouth opens and shuts by itself: slide in while it is
     # open.
-    d = LevelDesign("normal", 13, "meadow")
+    d = LevelDesign("normal", 12, "meadow")
     d.side_walls()
     d.ground(0.0, -4.0, 7.0, depth=4.0)
     d.block(1.6, -2.1, 3.8, 0.6, "stone", name="Roof")
@@ -116,12 +97,12 @@ def level_13():
     return d
 
 
-@level("normal", 14)
-def level_14():
+@level("normal", 13)
+def level_13():
     # A low ice cave with two icicles hanging from its roof: they drop together every few
     # seconds and lie on the floor a moment before they melt away. One flat leap under the roof
     # carries you through; launch it once the fallen icicles have melted.
-    d = LevelDesign("normal", 14, "snow")
+    d = LevelDesign("normal", 13, "snow")
     d.side_walls()
     d.ground(0.0, -3.5, 7.0, depth=4.0, material="stone")
     d.block(0.55, -1.3, 5.9, 0.6, "stone", name="Roof")
@@ -131,6 +112,25 @@ def level_14():
     held_man(d, -2.9, -2.7)
     d.lose_sound("hit")
     d.solve(swipe(50, 3.9, 0.2))
+    return d
+
+
+@level("normal", 14)
+def level_14():
+    # The star hangs high over the lake, out of any leap's reach: step onto the lift when it comes
+    # down, ride it up through the star, then leap off onto the flag's cliff.
+    d = LevelDesign("normal", 14, "lake")
+    d.side_walls()
+    d.ground(2.6, -4.0, 1.8, depth=5.0)
+    d.water(0.1, -4.7, 3.2)
+    rails(d, (-0.45, 1.35), -4.7, 1.8)
+    d.shuttle((0.45, 1.6), (0.45, -4.3), speed=1.8, w=2.1)
+    d.star(0.45, 2.7)
+    d.ground(-2.5, -1.0, 2.0, depth=8.0)
+    d.goal(-2.5, 0.2, 1.9, 2.4)
+    d.man(2.9, -3.2)
+    d.lose_sound("water")
+    d.solve(swipe(107, 3.1, 0.2), swipe(160, 3.3, 0.2))
     return d
 
 
@@ -194,11 +194,32 @@ def level_17():
 
 @level("normal", 18)
 def level_18():
+    # No wall on the right: the screen's edge holds you in. A saw rises and plunges over the
+    # pond; time one long leap to pass while it is down or up, over the rock on the far shore and
+    # down into the hollow with the flag.
+    d = LevelDesign("normal", 18, "lake")
+    d.block(-4.25, 0, 1.5, 17, "stone", name="Wall", tag=None, order=2)
+    d.screen_walls()
+    d.ground(-2.5, -3.2, 2.0, depth=5.0)
+    d.water(0.1, -4.5, 3.2, depth=3.5)
+    d.ground(2.1, -2.2, 0.8, depth=6.0, material="stone")
+    d.ground(3.65, -3.8, 2.3, depth=4.5)
+    saw = d.saw(0.1, 1.0, -4.0, 2.0)
+    saw["fields"]["ObjMovement"]["type"] = "Vertical"
+    d.goal(3.2, -3.1, 1.3, 1.4)
+    held_man(d, -2.8, -2.4)
+    d.lose_sound("hit")
+    d.solve(swipe(54, 2.8, 0.2))
+    return d
+
+
+@level("normal", 19)
+def level_19():
     # A cannon on the wall guards the way up: it fires once at whoever climbs into its sight, and
     # the ledge halfway up, with a burner that flares at its far end, is right in its line. Bait
     # it first with a hop straight up and drop back out of the ball's way (it ends in the pond),
     # then climb at leisure.
-    d = LevelDesign("normal", 18, "forest")
+    d = LevelDesign("normal", 19, "forest")
     d.side_walls()
     d.ground(1.15, -4.0, 4.7, depth=4.0)
     d.water(-2.35, -4.3, 2.3, depth=3.0)
@@ -212,27 +233,6 @@ def level_18():
     held_man(d, -0.2, -3.2)
     d.lose_sound("hit")
     d.solve(swipe(90, 0.6, 0.2), swipe(75, 2.2, 0.2), swipe(117, 1.4, 0.2))
-    return d
-
-
-@level("normal", 19)
-def level_19():
-    # No wall on the right: the screen's edge holds you in. A saw rises and plunges over the
-    # pond; time one long leap to pass while it is down or up, over the rock on the far shore and
-    # down into the hollow with the flag.
-    d = LevelDesign("normal", 19, "lake")
-    d.block(-4.25, 0, 1.5, 17, "stone", name="Wall", tag=None, order=2)
-    d.screen_walls()
-    d.ground(-2.5, -3.2, 2.0, depth=5.0)
-    d.water(0.1, -4.5, 3.2, depth=3.5)
-    d.ground(2.1, -2.2, 0.8, depth=6.0, material="stone")
-    d.ground(3.65, -3.8, 2.3, depth=4.5)
-    saw = d.saw(0.1, 1.0, -4.0, 2.0)
-    saw["fields"]["ObjMovement"]["type"] = "Vertical"
-    d.goal(3.2, -3.1, 1.3, 1.4)
-    held_man(d, -2.8, -2.4)
-    d.lose_sound("hit")
-    d.solve(swipe(54, 2.8, 0.2))
     return d
 
 
