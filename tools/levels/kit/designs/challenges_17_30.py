@@ -175,3 +175,31 @@ def challenge_24():
     d.solve(swipe(0, 4.0, 0.2), swipe(60, 0.6, 0.2))
     d.hard = True
     return d
+
+
+def vertical_saw(d, x, y, range_, speed):
+    """A saw that swings up and down (negative range: downwards) instead of sideways."""
+    saw = d.saw(x, y, range_, speed)
+    saw["fields"]["ObjMovement"]["type"] = "Vertical"
+    return saw
+
+
+@level("challenge", 25)
+def challenge_25():
+    # Two saws chop up and down over the burners in the hall, one rising while the other
+    # falls; the star hangs in the first one's path. Take the star as that saw drops away and
+    # fly on over the second to the flag's block.
+    d = LevelDesign("challenge", 25, "night")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="stone", name="Floor")
+    d.trap("TrapFire75", -1.0, -4.5)
+    d.trap("TrapFire75", 1.0, -4.5)
+    vertical_saw(d, -1.0, 0.8, -4.0, 2.0)
+    vertical_saw(d, 1.0, -3.2, 4.0, 2.0)
+    d.star(-1.0, -0.5)
+    d.ground(2.75, -3.4, 1.5, depth=1.2, material="stone", name="GoalBlock")
+    d.goal(2.8, -2.2, 1.3, 2.4)
+    held_man(d, -2.7, -3.7)
+    d.lose_sound("fire")
+    d.solve(swipe(72, 2.7, 0.2), swipe(60, 0.5, 0.2))
+    return d
