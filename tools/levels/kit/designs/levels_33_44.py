@@ -249,3 +249,25 @@ def level_43():
     d.lose_sound("electric")
     d.solve(swipe(74, 1.0, 0.2), swipe(118, 2.6, 0.2))
     return d
+
+
+@level("normal", 44)
+def level_44():
+    # The dragon's crag at sundown. Wait for the icicle over the goal to fall, then leap high
+    # over the dragon for the star and swerve onto the crag before the next drop; not so high
+    # that the cannon on the overhang sees you.
+    d = LevelDesign("normal", 44, "dusk")
+    d.side_walls()
+    d.ground(-1.0, -4.5, 5.0)
+    d.trap("TrapDragon", -0.1, -4.5)
+    d.star(-0.2, 0.8)
+    d.ground(2.55, -1.2, 1.9, depth=8.0, material="stone", name="Crag")
+    d.block(2.55, 2.6, 1.9, 0.6, "stone", name="Overhang")
+    d.trap("TrapIce135", 2.55, 1.85)
+    d.cannon(2.8, 2.9, flip=True)
+    d.goal(2.55, -0.3, 1.8, 1.8)
+    d.man(-2.8, -3.7)
+    _locked(d)
+    d.lose_sound("fire")
+    d.solve(swipe(84, 3.2, 0.2), swipe(61, 0.7, 0.2))
+    return d
