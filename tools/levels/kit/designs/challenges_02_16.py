@@ -277,3 +277,25 @@ def challenge_14():
     d.lose_sound("hit")
     d.solve(swipe(72, 1.0), swipe(88, 1.0), swipe(30, 0.4))
     return d
+
+
+@level("challenge", 15)
+def challenge_15():
+    # A stone bridge under two icicles that fall together every four seconds from high up, and a
+    # star lying in the middle of the bridge between them: leap past the first before it falls,
+    # land on the star, let the icicles fall and melt, then hop on past the second to the flag.
+    d = LevelDesign("challenge", 15, "night")
+    d.hard = True
+    d.side_walls()
+    d.water(0, -4.6, 7.0)
+    d.ground(0, -1.6, 7.0, depth=1.0, material="stone", name="Bridge")
+    d.block(0, 5.2, 7.0, 0.8, "stone", name="IcicleBeam")
+    d.trap("TrapIce135", -1.8, 4.05)
+    d.trap("TrapIce135", 1.5, 4.05)
+    d.star(-0.15, -0.9)
+    d.ground(3.05, -0.4, 0.9, depth=1.3, material="stone", name="Step")
+    d.goal(3.05, 0.6, 0.9, 2.0)
+    held_man(d, -3.0, -0.8)
+    d.lose_sound("hit")
+    d.solve(swipe(75, 0.6), swipe(63, 3.2))
+    return d
