@@ -137,19 +137,19 @@ def level_14():
 @level("normal", 15)
 def level_15():
     # The flag is inside a low tunnel whose only door is a shaft at its far end, with a fire jet
-    # burning at the shaft's foot; the star lies on the tunnel's roof. Run along the roof for the
-    # star, drop down the shaft while the jet is off, then leap back along the tunnel to the
-    # flag.
+    # burning at the shaft's foot; the star hangs over the tunnel's roof. Leap along the roof
+    # through the star, drop down the shaft once the jet is off, then slide back along the tunnel
+    # to the flag.
     d = LevelDesign("normal", 15, "forest")
     d.side_walls()
     d.ground(0.0, -4.4, 7.0, depth=3.6)
-    d.block(-0.7, -2.3, 5.6, 0.6, "stone", name="Roof")
-    d.trap("TrapFire119", 2.8, -4.4)
-    d.star(1.3, -1.3)
+    d.block(-0.8, -2.3, 5.4, 0.6, "stone", name="Roof")
+    d.trap("TrapFire119", 2.7, -4.4)
+    d.star(1.8, -1.0)
     d.goal(0.4, -3.55, 2.8, 1.7)
     held_man(d, -2.8, -1.2)
     d.lose_sound("fire")
-    d.solve(swipe(69, 2.2, 0.2), swipe(160, 2.3, 0.2))
+    d.solve(swipe(66, 2.2, 0.2), swipe(155, 2.3, 0.2))
     return d
 
 
