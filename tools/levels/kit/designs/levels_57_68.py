@@ -100,3 +100,45 @@ def level_61():
     d.lose_sound("electric")
     d.solve(swipe(75, 2.6), swipe(51, 0.9))
     return d
+
+
+@level("normal", 62)
+def level_62():
+    # A tour of three stars: over the pond, up along the right wall, across the top, then down
+    # past the swinging saw to the ledge above where you started.
+    d = LevelDesign("normal", 62, "meadow")
+    d.side_walls()
+    d.ground(-2.5, -4.5, 2.0)
+    d.water(0.0, -4.9, 3.0)
+    d.ground(2.5, -4.5, 2.0)
+    d.ground(-2.9, -0.3, 1.2, depth=1.0, material="stone")
+    d.star(0.0, -2.4)
+    d.star(3.0, -1.4)
+    d.star(0.4, 2.4)
+    d.saw(-1.5, 1.3, 2.4, 1.2)
+    d.goal(-2.9, 0.7, 1.2, 2.0)
+    d.man(-2.8, -3.7)
+    d.lose_sound("hit")
+    d.solve(swipe(58, 1.2), swipe(66, 0.6), swipe(91, 0.8), swipe(123, 0.6))
+    return d
+
+
+@level("normal", 63)
+def level_63():
+    # Ride the lift up, leap over the arc to the star on the far tower, then drop back into the
+    # pit between the towers while the arc rests.
+    d = LevelDesign("normal", 63, "night")
+    d.side_walls()
+    d.ground(-2.65, -4.5, 1.7, material="stone")
+    d.ground(0.45, -4.5, 2.8, material="stone")
+    d.ground(-1.4, -1.0, 0.8, depth=7.5, material="stone")
+    d.ground(1.65, -1.0, 0.5, depth=0.5, material="stone")
+    d.ground(2.7, 0.5, 1.6, depth=9.0, material="stone")
+    d.trap("TrapElectric", 0.25, -1.0, fields={"TrapElectric": {"delayStart": 5.0}})
+    d.tween_box(-2.65, -4.3, move=(0, 4.6), duration=3.0, size=(1.6, 0.4), wood=True)
+    d.star(2.75, 1.3)
+    d.goal(0.25, -3.6, 2.2, 1.8)
+    d.man(-2.65, -3.3)
+    d.lose_sound("electric")
+    d.solve(swipe(58, 3.6), swipe(155, 4.2))
+    return d
