@@ -299,3 +299,27 @@ def challenge_15():
     d.lose_sound("hit")
     d.solve(swipe(75, 0.6), swipe(63, 3.2))
     return d
+
+
+@level("challenge", 16)
+def challenge_16():
+    # The last of the ladder, over the lava: the flag rides a lift up and down on the right; one
+    # star waits on a rock in the lava beside a burner, another high over the middle past a
+    # swinging saw. Down to the rock, up past the saw, then meet the lift where it will be.
+    d = LevelDesign("challenge", 16, "volcano")
+    d.hard = True
+    d.side_walls()
+    d.lava(0, -4.8, 7.0)
+    d.ground(-2.95, 0.0, 1.1, depth=1.0, material="stone", name="StartLedge")
+    d.ground(-0.6, -3.0, 2.8, depth=1.8, material="stone", name="LavaRock")
+    d.block(0.65, -2.7, 0.3, 0.6, "stone", name="RockLip")
+    d.trap("TrapFire75", -1.65, -3.0)
+    d.star(-0.5, -2.2)
+    d.star(-0.9, 2.4)
+    d.saw(0.9, -0.8, range_=-2.7, speed=1.6)
+    lift = d.shuttle((2.2, -3.2), (2.2, 1.8), speed=1.25, w=1.6)
+    d.goal(0, 0.95, 1.4, 1.5, parent=lift, focus=(1.0, 0.0))
+    held_man(d, -3.0, 0.8)
+    d.lose_sound("fire")
+    d.solve(swipe(0, 2.5), swipe(95, 1.4), swipe(95, 0.6), swipe(35, 0.8))
+    return d
