@@ -19,7 +19,7 @@ def following_ground(d, x, top, w):
 
 
 def rails(d, x, bottom, top, w=0.18):
-    """A pair of thin posts behind a lift of width 2 * x offset, from `bottom` up to `top`."""
+    """Thin posts behind a lift, one at each x in `x`, from `bottom` up to `top`."""
     h = top - bottom
     sprite = ensure_block_sprite("stone", w, h)
     for rx in x:
