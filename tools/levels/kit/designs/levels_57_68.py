@@ -142,3 +142,26 @@ def level_63():
     d.lose_sound("electric")
     d.solve(swipe(58, 3.6), swipe(155, 4.2))
     return d
+
+
+@level("normal", 64)
+def level_64():
+    # Three clocks: drop through the arc while it rests, land on the raft as it drifts under
+    # you, and hop into the cave before the burner at its mouth lights again.
+    d = LevelDesign("normal", 64, "dusk")
+    d.hard = True
+    d.side_walls()
+    d.ground(-2.5, 2.0, 2.0, depth=1.0, material="stone")
+    d.block(-3.3, -0.75, 0.4, 0.5, "stone", name="PostLedge")
+    d.block(-0.35, -0.75, 0.4, 0.5, "stone", name="PostLedge")
+    d.trap("TrapElectric", -1.85, -0.5, fields={"TrapElectric": {"delayStart": 0.5}})
+    d.lava(-0.95, -5.0, 5.1)
+    d.shuttle((-1.5, -4.5), (0.9, -4.5), 0.8, w=1.4)
+    d.ground(2.55, -4.0, 1.9, depth=4.0, material="stone")
+    d.block(2.55, 1.5, 1.9, 7.2, "stone", name="Cliff")
+    d.trap("TrapFire119", 1.9, -4.0)
+    d.goal(2.95, -3.0, 1.1, 1.8)
+    d.man(-3.0, 2.8)
+    d.lose_sound("fire")
+    d.solve(swipe(30, 3.9), swipe(52, 1.55))
+    return d
