@@ -238,3 +238,24 @@ def level_30():
     d.lose_sound("fire")
     d.solve(swipe(82, 0.8, 0.2), swipe(60, 0.6, 0.2))
     return d
+
+
+@level("normal", 31)
+def level_31():
+    # Step off the tall ice pillar onto the shuttling platform as it passes below, ride it
+    # through the star and hop off in under the ice roof to the friend, clear of the spikes.
+    # The meadow keeps to the bottom of the screen on tall phones.
+    d = LevelDesign("normal", 31, "snow")
+    d.side_walls()
+    span(d, -3.5, -2.3, -0.6, name="StartPillar")
+    meadow = d.following_ground(-3.2, w=7.0, material="grass")
+    d.trap("Spikes", -1.5, 0.75, parent=meadow)
+    d.trap("Spikes", 0.1, 0.75, parent=meadow)
+    d.goal(2.5, 1.85, 1.8, 2.2, parent=meadow, focus=(2.5, -2.0), pose_offset=(2.7, 0.75))
+    d.block(2.0, -0.35, 3.0, 0.5, "ice", name="Roof")
+    d.shuttle((-1.45, -2.0), (0.6, -2.0), speed=0.9, w=1.6)
+    d.star(0.5, -1.0)
+    locked_man(d, -2.9, 0.2)
+    d.lose_sound("hit")
+    d.solve(swipe(16, 4.0, 0.2), swipe(20, 1.4, 0.2))
+    return d
