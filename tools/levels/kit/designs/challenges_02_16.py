@@ -9,8 +9,7 @@ from registry import level
 
 def held_man(d, x, y):
     """The ragdoll standing still until the first swipe, so a level's clock can be read calmly."""
-    d.man(x, y)
-    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
+    d.man(x, y)["fields"] = {"Stickman": {"isLocked": True}}
 
 
 @level("challenge", 2)
@@ -79,7 +78,8 @@ def challenge_5():
     d.ground(2.85, 0.5, 1.3, depth=10.0, material="stone", name="StartRock")
     d.ground(-3.1, -3.2, 0.8, depth=2.0, material="stone", name="StarLedge")
     raft = d.shuttle((1.1, -1.9), (-1.9, -1.9), speed=1.5, w=1.6)
-    d.goal(0, 0.95, 1.4, 1.5, parent=raft, focus=(-0.4, -0.2))
+    d.goal(0, 0.95, 1.4, 1.5, parent=raft)
+    d.focus(0, 1.05, parent=raft)
     d.star(-3.05, -2.4)
     held_man(d, 2.9, 1.3)
     d.lose_sound("fire")
@@ -318,7 +318,8 @@ def challenge_16():
     d.star(-0.9, 2.4)
     d.saw(0.9, -0.8, range_=-2.7, speed=1.6)
     lift = d.shuttle((2.2, -3.2), (2.2, 1.8), speed=1.25, w=1.6)
-    d.goal(0, 0.95, 1.4, 1.5, parent=lift, focus=(1.0, 0.0))
+    d.goal(0, 0.95, 1.4, 1.5, parent=lift)
+    d.focus(0, 1.05, parent=lift)
     held_man(d, -3.0, 0.8)
     d.lose_sound("fire")
     d.solve(swipe(0, 2.5), swipe(95, 1.4), swipe(95, 0.6), swipe(35, 0.8))
