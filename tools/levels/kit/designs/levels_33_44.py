@@ -31,14 +31,14 @@ def level_33():
     # it sinks into the pit (or slips by above).
     d = LevelDesign("normal", 33, "workshop")
     d.side_walls()
-    d.ground(-2.7, -3.0, 1.6, depth=5.6, material="wood", name="Bench")
-    d.ground(-0.15, -5.0, 3.5, material="stone")
-    for x in (-1.1, 0.4):
+    d.ground(-2.6, -3.0, 1.8, depth=5.6, material="wood", name="Bench")
+    d.ground(-0.25, -5.0, 2.9, material="stone")
+    for x in (-0.95, 0.45):
         d.trap("Spikes", x, -5.0)
-    d.ground(2.55, -3.6, 1.9, depth=5.0, material="wood", name="Bench")
-    _rail(d, -0.15, 0.2, -0.15, -4.0)
-    _vertical(d.saw(-0.15, 0.2, -4.2, 1.0))
-    d.goal(2.55, -2.6, 1.8, 1.8)
+    d.ground(2.35, -3.6, 2.3, depth=5.0, material="wood", name="Bench")
+    _rail(d, -0.25, 0.2, -0.25, -4.0)
+    _vertical(d.saw(-0.25, 0.2, -4.2, 1.0))
+    d.goal(2.4, -2.6, 2.2, 1.8)
     d.man(-2.8, -2.2)
     _locked(d)
     d.lose_sound("hit")
