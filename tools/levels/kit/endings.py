@@ -141,7 +141,7 @@ def motif(name, rnd):
         for i, colour in enumerate(("#FF6F91", "#FFC93C", "#4EA8DE")):
             cx, cy = 255 + 45 * i, 85 + (i % 2) * 18
             out.append('<path d="M %d %d Q %d %d %d %d" fill="none" stroke="%s" stroke-width="3"/>'
-                       % (cx, cy + 30, cx - 10, cy + 70, cx, cy + 100, INK))
+                       % (cx, cy + 28, cx - 8, cy + 45, cx, cy + 62, INK))
             out.append('<ellipse cx="%d" cy="%d" rx="22" ry="28" fill="%s" stroke="%s" '
                        'stroke-width="4"/>' % (cx, cy, colour, INK))
         return out
