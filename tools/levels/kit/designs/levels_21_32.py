@@ -259,3 +259,29 @@ def level_31():
     d.lose_sound("hit")
     d.solve(swipe(16, 4.0, 0.2), swipe(20, 1.4, 0.2))
     return d
+
+
+@level("normal", 32)
+def level_32():
+    # The stretch's last climb. An electric arc guards the top of the stone tower with a star
+    # between its posts and a second star hangs above it by the wall; the friend waits on the
+    # ledge high on the far side. Cross the pool (the ferry helps) onto the tower while the
+    # arc rests, spring up through it for the second star before it sparks again, then make
+    # the long leap back over the pool.
+    d = LevelDesign("normal", 32, "night")
+    d.hard = True
+    d.side_walls()
+    span(d, -3.5, -2.4, -3.5, name="StartLedge")
+    pool(d, -2.4, 0.6, -4.4)
+    span(d, 0.6, 3.5, -1.5, name="Tower", material="stone")
+    d.trap("TrapElectric", 1.95, -1.5, fields={"TrapElectric": {"delayStart": 1.0}})
+    d.shuttle((-1.3, -3.9), (-0.2, -3.9), speed=0.7, w=1.6)
+    d.star(1.95, -0.8)
+    d.star(3.0, 1.0)
+    span(d, -3.5, -1.9, 0.4, depth=0.6, name="HighLedge")
+    d.goal(-2.7, 1.6, 1.6, 2.4)
+    locked_man(d, -2.95, -2.7)
+    d.lose_sound("electric")
+    d.solve(swipe(60, 2.6, 0.2), swipe(70, 0.4, 0.2), swipe(87, 2.1, 0.2),
+            swipe(125, 0.7, 0.2))
+    return d
