@@ -233,13 +233,14 @@ def level_42():
 
 @level("normal", 43)
 def level_43():
-    # The goal waits inside a sparking fence on the left bench, one hop from the floor, but the
-    # star is on the shelf across the room: fetch it, then leap over the fence post and drop in
-    # while the fence is dark.
+    # The goal waits inside a sparking fence on the left bench, but the star hangs across the
+    # room over a plank that rises and rests. Take the star onto the plank, let it lift you, then
+    # leap over the fence post and drop in while the fence is dark.
     d = LevelDesign("normal", 43, "workshop")
     d.side_walls()
     d.ground(0.0, -4.5, 7.0, material="wood")
-    d.ground(2.55, -2.4, 1.9, depth=0.5, material="wood", name="Shelf")
+    _rail(d, 2.55, -4.1, 2.55, -2.6)
+    d.tween_box(2.55, -4.3, move=(0, 1.7), duration=3.0, size=(1.6, 0.4), wood=True)
     d.star(2.6, -1.3)
     d.ground(-1.95, -2.4, 3.1, depth=0.5, material="wood", name="Loft")
     d.trap("TrapElectric", -1.95, -2.4, fields={"TrapElectric": {"delayStart": 1.0}})
@@ -247,7 +248,7 @@ def level_43():
     d.man(0.2, -3.7)
     _locked(d)
     d.lose_sound("electric")
-    d.solve(swipe(74, 1.0, 0.2), swipe(118, 2.6, 0.2))
+    d.solve(swipe(71, 1.5, 0.2), swipe(120, 2.6, 0.2))
     return d
 
 
