@@ -83,20 +83,22 @@ def level_22():
 
 @level("normal", 23)
 def level_23():
-    # A glacier hangs low over the pool, too low to leap across: ride the ferry and hop off at
-    # the far dock, clear of the geyser on its lip when it spouts.
+    # A frozen pond under a low cave roof: a gentle shove sends you sliding a long way on the
+    # ice. Two icicles drop onto the ice every few seconds and lie there until they melt; slide
+    # through the star to the friend while the ice is clear, before the geyser spouts.
     d = LevelDesign("normal", 23, "snow")
     d.side_walls()
-    span(d, -3.5, -2.2, -3.4, name="LeftBank")
-    pool(d, -2.2, 1.2, -4.5)
-    span(d, 1.2, 3.5, -3.4, name="RightBank")
-    d.block(-0.5, 3.3, 3.4, 10.4, "ice", name="Glacier")
-    d.shuttle((-1.2, -4.05), (0.2, -4.05), speed=0.7, w=2.0)
-    d.trap("TrapWater88", 1.65, -3.3)
-    d.goal(2.7, -2.2, 1.6, 2.4)
-    locked_man(d, -2.9, -2.6)
-    d.lose_sound("water")
-    d.solve(swipe(30, 3.0, 0.2), swipe(57, 1.0, 0.2))
+    span(d, -3.5, -2.5, -3.5, name="StartRock", material="stone")
+    surface(span(d, -2.5, 3.5, -3.5, name="FrozenPond"), friction=0.03)
+    d.block(0.75, -0.4, 5.5, 1.8, "stone", name="CaveRoof")
+    d.trap("TrapIce135", -1.0, -1.3 - 0.755)
+    d.trap("TrapIce135", 0.6, -1.3 - 0.755)
+    d.trap("TrapWater88", 2.0, -3.6)
+    d.star(-0.2, -2.6)
+    d.goal(3.0, -2.4, 1.0, 2.2)
+    locked_man(d, -3.0, -2.7)
+    d.lose_sound("hit")
+    d.solve(swipe(15, 3.6, 0.2), swipe(15, 0.9, 0.2))
     return d
 
 
@@ -141,10 +143,31 @@ def level_25():
 
 @level("normal", 26)
 def level_26():
+    # Step off the tall ice pillar onto the shuttling platform as it passes below, ride it
+    # through the star and hop off in under the ice roof to the friend, clear of the spikes.
+    # The meadow keeps to the bottom of the screen on tall phones.
+    d = LevelDesign("normal", 26, "snow")
+    d.side_walls()
+    span(d, -3.5, -2.3, -0.6, name="StartPillar")
+    meadow = d.following_ground(-3.2, w=7.0, material="grass")
+    d.trap("Spikes", -1.5, 0.75, parent=meadow)
+    d.trap("Spikes", 0.1, 0.75, parent=meadow)
+    d.goal(2.5, 1.85, 1.8, 2.2, parent=meadow, focus=(2.5, -2.0), pose_offset=(2.7, 0.75))
+    d.block(2.0, -0.35, 3.0, 0.5, "ice", name="Roof")
+    d.shuttle((-1.45, -2.0), (0.6, -2.0), speed=0.9, w=1.6)
+    d.star(0.5, -1.0)
+    locked_man(d, -2.9, 0.2)
+    d.lose_sound("hit")
+    d.solve(swipe(16, 4.0, 0.2), swipe(20, 1.4, 0.2))
+    return d
+
+
+@level("normal", 27)
+def level_27():
     # The friend waits in a slot between a stone pillar and the side wall, too narrow to drop
     # into from above. Fly high over the pillar, let the wall stop you and fall in, timing the
     # flight under the swinging saw.
-    d = LevelDesign("normal", 26, "night")
+    d = LevelDesign("normal", 27, "night")
     d.side_walls()
     span(d, -3.5, -0.6, -4.5, name="Floor", material="stone")
     pool(d, -0.6, 1.7, -5.0)
@@ -155,27 +178,6 @@ def level_26():
     locked_man(d, -2.6, -3.7)
     d.lose_sound("hit")
     d.solve(swipe(62, 2.0, 0.2), swipe(56, 0.8, 0.2))
-    return d
-
-
-@level("normal", 27)
-def level_27():
-    # Shut in under an ice floor, the only way up is a wooden hatch that swings open and shut
-    # every two seconds. Jump through while it is open, fetch the star on the left and cross
-    # back over the fire jet while it is out.
-    d = LevelDesign("normal", 27, "snow")
-    d.side_walls()
-    span(d, -3.5, 3.5, -4.5, name="Floor", material="stone")
-    d.block(-2.125, -1.9, 2.75, 0.8, "ice", name="FloorAboveLeft")
-    d.block(2.125, -1.9, 2.75, 0.8, "ice", name="FloorAboveRight")
-    hatch = d.trap("TrapDoorSpecialLevel1", -0.75, -1.9, name="Hatch")
-    hatch["rotation"] = -90
-    d.trap("TrapFire119", 1.5, -1.5)
-    d.star(-2.6, -0.7)
-    d.goal(2.7, -0.3, 1.5, 2.4)
-    locked_man(d, -0.1, -3.7)
-    d.lose_sound("fire")
-    d.solve(swipe(88, 2.0, 0.2), swipe(125, 0.5, 0.2), swipe(55, 0.8, 0.2))
     return d
 
 
@@ -203,30 +205,9 @@ def level_28():
 
 @level("normal", 29)
 def level_29():
-    # A frozen pond under a low cave roof: a gentle shove sends you sliding a long way on the
-    # ice. Two icicles drop onto the ice every few seconds and lie there until they melt; slide
-    # through the star to the friend while the ice is clear, before the geyser spouts.
-    d = LevelDesign("normal", 29, "snow")
-    d.side_walls()
-    span(d, -3.5, -2.5, -3.5, name="StartRock", material="stone")
-    surface(span(d, -2.5, 3.5, -3.5, name="FrozenPond"), friction=0.03)
-    d.block(0.75, -0.4, 5.5, 1.8, "stone", name="CaveRoof")
-    d.trap("TrapIce135", -1.0, -1.3 - 0.755)
-    d.trap("TrapIce135", 0.6, -1.3 - 0.755)
-    d.trap("TrapWater88", 2.0, -3.6)
-    d.star(-0.2, -2.6)
-    d.goal(3.0, -2.4, 1.0, 2.2)
-    locked_man(d, -3.0, -2.7)
-    d.lose_sound("hit")
-    d.solve(swipe(15, 3.6, 0.2), swipe(15, 0.9, 0.2))
-    return d
-
-
-@level("normal", 30)
-def level_30():
     # A dragon guards the far bank of a lava pit, breathing fire across it. Jump straight up to
     # the star high over the pit, then come down behind the dragon's head beside the friend.
-    d = LevelDesign("normal", 30, "dusk")
+    d = LevelDesign("normal", 29, "dusk")
     d.side_walls()
     span(d, -3.5, -1.8, -3.0, name="LeftBank", material="stone")
     d.lava(-0.3, -4.6, 3.0, depth=4.6)
@@ -240,24 +221,43 @@ def level_30():
     return d
 
 
+@level("normal", 30)
+def level_30():
+    # A glacier hangs low over the pool, too low to leap across: ride the ferry and hop off at
+    # the far dock, clear of the geyser on its lip when it spouts.
+    d = LevelDesign("normal", 30, "snow")
+    d.side_walls()
+    span(d, -3.5, -2.2, -3.4, name="LeftBank")
+    pool(d, -2.2, 1.2, -4.5)
+    span(d, 1.2, 3.5, -3.4, name="RightBank")
+    d.block(-0.5, 3.3, 3.4, 10.4, "ice", name="Glacier")
+    d.shuttle((-1.2, -4.05), (0.2, -4.05), speed=0.7, w=2.0)
+    d.trap("TrapWater88", 1.65, -3.3)
+    d.goal(2.7, -2.2, 1.6, 2.4)
+    locked_man(d, -2.9, -2.6)
+    d.lose_sound("water")
+    d.solve(swipe(30, 3.0, 0.2), swipe(57, 1.0, 0.2))
+    return d
+
+
 @level("normal", 31)
 def level_31():
-    # Step off the tall ice pillar onto the shuttling platform as it passes below, ride it
-    # through the star and hop off in under the ice roof to the friend, clear of the spikes.
-    # The meadow keeps to the bottom of the screen on tall phones.
+    # Shut in under an ice floor, the only way up is a wooden hatch that swings open and shut
+    # every two seconds. Jump through while it is open, fetch the star on the left and cross
+    # back over the fire jet while it is out.
     d = LevelDesign("normal", 31, "snow")
     d.side_walls()
-    span(d, -3.5, -2.3, -0.6, name="StartPillar")
-    meadow = d.following_ground(-3.2, w=7.0, material="grass")
-    d.trap("Spikes", -1.5, 0.75, parent=meadow)
-    d.trap("Spikes", 0.1, 0.75, parent=meadow)
-    d.goal(2.5, 1.85, 1.8, 2.2, parent=meadow, focus=(2.5, -2.0), pose_offset=(2.7, 0.75))
-    d.block(2.0, -0.35, 3.0, 0.5, "ice", name="Roof")
-    d.shuttle((-1.45, -2.0), (0.6, -2.0), speed=0.9, w=1.6)
-    d.star(0.5, -1.0)
-    locked_man(d, -2.9, 0.2)
-    d.lose_sound("hit")
-    d.solve(swipe(16, 4.0, 0.2), swipe(20, 1.4, 0.2))
+    span(d, -3.5, 3.5, -4.5, name="Floor", material="stone")
+    d.block(-2.125, -1.9, 2.75, 0.8, "ice", name="FloorAboveLeft")
+    d.block(2.125, -1.9, 2.75, 0.8, "ice", name="FloorAboveRight")
+    hatch = d.trap("TrapDoorSpecialLevel1", -0.75, -1.9, name="Hatch")
+    hatch["rotation"] = -90
+    d.trap("TrapFire119", 1.5, -1.5)
+    d.star(-2.6, -0.7)
+    d.goal(2.7, -0.3, 1.5, 2.4)
+    locked_man(d, -0.1, -3.7)
+    d.lose_sound("fire")
+    d.solve(swipe(88, 2.0, 0.2), swipe(125, 0.5, 0.2), swipe(55, 0.8, 0.2))
     return d
 
 
