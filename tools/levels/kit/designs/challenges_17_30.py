@@ -203,3 +203,26 @@ def challenge_25():
     d.lose_sound("fire")
     d.solve(swipe(72, 2.7, 0.2), swipe(60, 0.5, 0.2))
     return d
+
+
+@level("challenge", 26)
+def challenge_26():
+    # Two ferries: a platform shuttles over the pool, through a tall geyser's spout, and the
+    # flag rides a lift up and down by the far wall; a rock roof keeps the leap low. Drop onto
+    # the platform as it comes by, keep out of the spout, and jump across as the flag comes
+    # level.
+    d = LevelDesign("challenge", 26, "dusk")
+    d.side_walls()
+    d.ground(-2.85, -1.2, 1.3, depth=7.4, material="stone", name="StartRock")
+    d.water(0.65, -4.9, 5.7)
+    d.ground(0.4, -4.2, 1.2, depth=1.0, material="stone", name="GeyserRock")
+    d.trap("TrapWater88", 0.4, -4.2, name="Geyser")["scale"] = [1, 2.4]
+    d.block(-0.75, 0.8, 5.5, 0.5, "stone", name="Roof")
+    d.shuttle((-1.3, -2.4), (1.1, -2.4), speed=0.9, w=1.6)
+    lift = d.shuttle((2.75, -3.2), (2.75, 1.6), speed=1.2, w=1.4)
+    d.goal(0, 0.85, 1.2, 1.3, parent=lift, focus=(2.6, -0.5))
+    held_man(d, -2.9, -0.4)
+    d.lose_sound("water")
+    d.solve(swipe(7, 4.3, 0.2), swipe(66, 1.1, 0.2))
+    d.hard = True
+    return d
