@@ -205,19 +205,20 @@ def level_28():
 
 @level("normal", 29)
 def level_29():
-    # A dragon guards the far bank of a lava pit, breathing fire across it. Jump straight up to
-    # the star high over the pit, then come down behind the dragon's head beside the friend.
+    # A dragon guards the far bank of a lava pit, breathing fire across it. Leap high over the
+    # flames through the star above the pit and come down behind the dragon's head, beside the
+    # friend.
     d = LevelDesign("normal", 29, "dusk")
     d.side_walls()
     span(d, -3.5, -1.8, -3.0, name="LeftBank", material="stone")
     d.lava(-0.3, -4.6, 3.0, depth=4.6)
     span(d, 1.2, 3.5, -3.0, name="RightBank", material="stone")
     d.trap("TrapDragon", 1.75, -3.0, flip=True)
-    d.star(-0.4, 0.4)
+    d.star(-0.4, -0.5)
     d.goal(2.85, -1.8, 1.3, 2.4)
     locked_man(d, -2.7, -2.2)
     d.lose_sound("fire")
-    d.solve(swipe(82, 0.8, 0.2), swipe(60, 0.6, 0.2))
+    d.solve(swipe(53, 0.8, 0.2))
     return d
 
 
