@@ -165,3 +165,42 @@ def level_64():
     d.lose_sound("fire")
     d.solve(swipe(30, 3.9), swipe(52, 1.55))
     return d
+
+
+@level("normal", 65)
+def level_65():
+    # A breather: one leap over the icy pond, after the icicle above it has fallen.
+    d = LevelDesign("normal", 65, "snow")
+    d.side_walls()
+    d.ground(-2.4, -2.0, 2.2, depth=7.0, material="ice")
+    d.water(0.4, -4.6, 3.4)
+    d.ground(2.8, -2.3, 1.4, depth=7.0, material="ice")
+    d.block(0.4, 1.6, 2.6, 0.7, "ice", name="IceShelf")
+    d.trap("TrapIce135", 0.4, 0.5)
+    d.goal(2.85, -1.3, 1.3, 2.0)
+    d.man(-2.8, -1.2)
+    d.lose_sound("water")
+    d.solve(swipe(62, 2.8))
+    return d
+
+
+@level("normal", 66)
+def level_66():
+    # Climb past the cannon's shelf to the high ledge: it fires once as you rise into its sight,
+    # so keep moving (its ball lands by the branch). The forest floor keeps to the screen's
+    # bottom while the ledges do not, so the climb is taller on tall screens.
+    d = LevelDesign("normal", 66, "forest")
+    d.side_walls()
+    floor = d.following_ground(-3.2, 7.0)
+    d.trap("Spikes", 1.2, 0.0, parent=floor)
+    d.trap("Spikes", 2.75, 0.0, parent=floor)
+    d.block(-2.6, 0.35, 1.8, 0.5, "wood", name="Branch")
+    d.ground(2.7, 2.4, 1.6, depth=1.0, material="stone")
+    d.block(3.05, -0.25, 0.9, 0.5, "stone", name="CannonShelf")
+    d.cannon(3.0, 0.0, flip=True)
+    d.goal(2.75, 3.4, 1.4, 2.0)
+    d.man(-2.6, -2.4)
+    d.lose_sound("hit")
+    d.solve(swipe(70, 0.6), swipe(90, 0.6), swipe(72, 0.6),
+            tall=[swipe(72, 0.6), swipe(90, 0.6), swipe(67, 0.65)])
+    return d
