@@ -226,3 +226,23 @@ def challenge_26():
     d.solve(swipe(7, 4.3, 0.2), swipe(66, 1.1, 0.2))
     d.hard = True
     return d
+
+
+@level("challenge", 27)
+def challenge_27():
+    # The crucible: you start on a plank lift at the bottom of a lava pit whose mouth is
+    # strung with an arc, three seconds on and three off. Ride up, jump out while the arc is
+    # quiet, fetch the star on the left rim and cross back over the pit to the flag.
+    d = LevelDesign("challenge", 27, "volcano")
+    d.side_walls()
+    d.ground(-2.55, -0.8, 1.9, depth=7.8, material="stone", name="LeftRim")
+    d.ground(2.55, -0.8, 1.9, depth=7.8, material="stone", name="RightRim")
+    d.lava(0, -5.0, 3.2)
+    d.tween_box(0, -4.2, move=(0, 2.6), duration=3.0, size=(2.2, 0.4), wood=True)
+    d.trap("TrapElectric", 0, -0.8, fields={"TrapElectric": {"delayStart": 4.5}})
+    d.star(-2.7, 0.8)
+    d.goal(2.7, 0.4, 1.4, 2.4)
+    d.man(0, -3.2)
+    d.lose_sound("electric")
+    d.solve(swipe(100, 2.8, 0.2), swipe(120, 0.6, 0.2), swipe(70, 4.5, 0.2), swipe(60, 0.6, 0.2))
+    return d
