@@ -143,10 +143,29 @@ def level_25():
 
 @level("normal", 26)
 def level_26():
+    # A dragon guards the far bank of a lava pit, breathing fire across it. Leap high over the
+    # flames through the star above the pit and come down behind the dragon's head, beside the
+    # friend.
+    d = LevelDesign("normal", 26, "dusk")
+    d.side_walls()
+    span(d, -3.5, -1.8, -3.0, name="LeftBank", material="stone")
+    d.lava(-0.3, -4.6, 3.0, depth=4.6)
+    span(d, 1.2, 3.5, -3.0, name="RightBank", material="stone")
+    d.trap("TrapDragon", 1.75, -3.0, flip=True)
+    d.star(-0.4, -0.5)
+    d.goal(2.85, -1.8, 1.3, 2.4)
+    locked_man(d, -2.7, -2.2)
+    d.lose_sound("fire")
+    d.solve(swipe(53, 0.8, 0.2))
+    return d
+
+
+@level("normal", 27)
+def level_27():
     # Step off the tall ice pillar onto the shuttling platform as it passes below, ride it
     # through the star and hop off in under the ice roof to the friend, clear of the spikes.
     # The meadow keeps to the bottom of the screen on tall phones.
-    d = LevelDesign("normal", 26, "snow")
+    d = LevelDesign("normal", 27, "snow")
     d.side_walls()
     span(d, -3.5, -2.3, -0.6, name="StartPillar")
     meadow = d.following_ground(-3.2, w=7.0, material="grass")
@@ -159,25 +178,6 @@ def level_26():
     locked_man(d, -2.9, 0.2)
     d.lose_sound("hit")
     d.solve(swipe(16, 4.0, 0.2), swipe(20, 1.4, 0.2))
-    return d
-
-
-@level("normal", 27)
-def level_27():
-    # The friend waits in a slot between a stone pillar and the side wall, too narrow to drop
-    # into from above. Fly high over the pillar, let the wall stop you and fall in, timing the
-    # flight under the swinging saw.
-    d = LevelDesign("normal", 27, "night")
-    d.side_walls()
-    span(d, -3.5, -0.6, -4.5, name="Floor", material="stone")
-    pool(d, -0.6, 1.7, -5.0)
-    span(d, 1.7, 2.3, -1.6, name="Pillar", material="stone")
-    span(d, 2.3, 3.5, -3.6, name="SlotFloor")
-    d.saw(0.4, -0.1, 1.9, 1.1)
-    d.goal(2.9, -2.5, 1.2, 2.2)
-    locked_man(d, -2.6, -3.7)
-    d.lose_sound("hit")
-    d.solve(swipe(62, 2.0, 0.2), swipe(56, 0.8, 0.2))
     return d
 
 
@@ -205,20 +205,20 @@ def level_28():
 
 @level("normal", 29)
 def level_29():
-    # A dragon guards the far bank of a lava pit, breathing fire across it. Leap high over the
-    # flames through the star above the pit and come down behind the dragon's head, beside the
-    # friend.
-    d = LevelDesign("normal", 29, "dusk")
+    # The friend waits in a slot between a stone pillar and the side wall, too narrow to drop
+    # into from above. Fly high over the pillar, let the wall stop you and fall in, timing the
+    # flight under the swinging saw.
+    d = LevelDesign("normal", 29, "night")
     d.side_walls()
-    span(d, -3.5, -1.8, -3.0, name="LeftBank", material="stone")
-    d.lava(-0.3, -4.6, 3.0, depth=4.6)
-    span(d, 1.2, 3.5, -3.0, name="RightBank", material="stone")
-    d.trap("TrapDragon", 1.75, -3.0, flip=True)
-    d.star(-0.4, -0.5)
-    d.goal(2.85, -1.8, 1.3, 2.4)
-    locked_man(d, -2.7, -2.2)
-    d.lose_sound("fire")
-    d.solve(swipe(53, 0.8, 0.2))
+    span(d, -3.5, -0.6, -4.5, name="Floor", material="stone")
+    pool(d, -0.6, 1.7, -5.0)
+    span(d, 1.7, 2.3, -1.6, name="Pillar", material="stone")
+    span(d, 2.3, 3.5, -3.6, name="SlotFloor")
+    d.saw(0.4, -0.1, 1.9, 1.1)
+    d.goal(2.9, -2.5, 1.2, 2.2)
+    locked_man(d, -2.6, -3.7)
+    d.lose_sound("hit")
+    d.solve(swipe(62, 2.0, 0.2), swipe(56, 0.8, 0.2))
     return d
 
 
