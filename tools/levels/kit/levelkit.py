@@ -244,7 +244,8 @@ class LevelDesign:
     # -- moving obstacles ----------------------------------------------------------------------
     def shuttle(self, a, b, speed=1.5, w=2.0, parent=None):
         """A platform shuttling between points a and b; returns the platform node so a goal or
-        poses can ride on it (pass it as parent=, with positions relative to the platform)."""
+        poses can ride on it (pass it as parent=, with positions relative to the platform). It
+        lifts a ragdoll standing on it but does not carry one sideways."""
         ida, idb, idbox = self.new_id("posA"), self.new_id("posB"), self.new_id("box")
         box = {"name": "Box", "id": idbox, "tag": "BoxDetect", "position": [_r(a[0]), _r(a[1])],
                "components": [{"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
@@ -259,7 +260,10 @@ class LevelDesign:
 
     def tween_box(self, x, y, move=(0, 2.5), duration=1.5, size=(1.0, 1.0), wood=False,
                   parent=None):
-        """A crate (or plank) that glides by `move` and back, pausing at each end."""
+        """A crate (or plank) that glides by `move` and back (a yoyo of `duration` each way)
+        for 3 s, then holds still for 3 s, and so on. With duration=3 it rests at the far end
+        for 3 s and at the start for 3 s; with 1.5 it goes out and back, then rests at the
+        start. A rider on a crate that moves sideways is not carried along."""
         idbox = self.new_id("crate")
         sprite = ensure_block_sprite("wood", *size) if wood else "Obstacles/Sprites/crate"
         crate = {"name": "Crate", "id": idbox, "tag": "BoxDetect",
