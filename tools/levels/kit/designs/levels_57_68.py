@@ -204,3 +204,21 @@ def level_66():
     d.solve(swipe(70, 0.6), swipe(90, 0.6), swipe(72, 0.6),
             tall=[swipe(72, 0.6), swipe(90, 0.6), swipe(67, 0.65)])
     return d
+
+
+@level("normal", 67)
+def level_67():
+    # A nook in the screen's left edge, behind a flame that flares as you come near: fly in
+    # over the flame, let the edge stop you, and drop behind it.
+    d = LevelDesign("normal", 67, "night")
+    d.screen_walls()
+    d.lava(-1.7, -5.0, 6.6)
+    d.ground(3.3, -2.0, 3.4, depth=7.0, material="stone")
+    d.ground(-3.3, -0.5, 3.4, depth=1.0, material="stone")
+    d.block(-3.0, 3.1, 4.0, 1.0, "stone", name="Overhang")
+    d.trap("TrapFire75", -1.95, -0.5)
+    d.goal(-3.9, 0.1, 1.8, 1.2, pose_offset=(-3.75, -0.5), focus=(-2.9, 0.5))
+    d.man(2.4, -1.2)
+    d.lose_sound("fire")
+    d.solve(swipe(100, 1.6), swipe(130, 0.85))
+    return d
