@@ -246,3 +246,23 @@ def challenge_27():
     d.lose_sound("electric")
     d.solve(swipe(100, 2.8, 0.2), swipe(120, 0.6, 0.2), swipe(70, 4.5, 0.2), swipe(60, 0.6, 0.2))
     return d
+
+
+@level("challenge", 28)
+def challenge_28():
+    # The furnace door: the flag is in the store room behind a door that opens every other two
+    # seconds, a fire jet burns on its step three seconds in seven and a saw chops up and down
+    # in the way. One low leap, timed for the door, the jet and the saw together.
+    d = LevelDesign("challenge", 28, "workshop")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="wood", name="Floor")
+    d.block(1.7, 2.7, 0.8, 7.6, "stone", name="StoreWall")
+    d.trap("TrapDoorSpecialLevel1", 1.7, -4.5, name="Door")["scale"] = [1, 2.2]
+    d.trap("TrapFire119", 1.0, -4.5, name="Jet")
+    vertical_saw(d, -1.2, -4.0, 3.0, 1.5)
+    d.goal(2.8, -3.3, 1.2, 2.4)
+    held_man(d, -2.8, -3.7)
+    d.lose_sound("fire")
+    d.solve(swipe(54, 5.2, 0.2))
+    d.hard = True
+    return d
