@@ -222,3 +222,25 @@ def level_67():
     d.lose_sound("fire")
     d.solve(swipe(100, 1.6), swipe(130, 0.85))
     return d
+
+
+@level("normal", 68)
+def level_68():
+    # The frozen bridge: three icicles hang over the raft's lane. Wait for them to fall, ride the
+    # raft past the first star, leap for the second and reach the far ledge before they drop again.
+    d = LevelDesign("normal", 68, "snow")
+    d.side_walls()
+    d.water(0.0, -4.8, 7.0)
+    d.ground(-2.95, -1.0, 1.1, depth=5.0, material="ice")
+    d.ground(2.85, -1.0, 1.3, depth=5.0, material="ice")
+    d.block(-0.15, 2.6, 4.6, 0.8, "ice", name="IceRoof")
+    for x in (-1.4, -0.1, 1.2):
+        d.trap("TrapIce135", x, 1.45)
+    d.shuttle((-1.5, -2.6), (1.2, -2.6), 0.9, w=1.4)
+    d.star(-0.6, -2.0)
+    d.star(1.2, -0.3)
+    d.goal(2.9, 0.0, 1.2, 2.0)
+    d.man(-3.1, -0.2)
+    d.lose_sound("hit")
+    d.solve(swipe(10, 3.4), swipe(65, 0.8))
+    return d
