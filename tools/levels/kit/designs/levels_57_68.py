@@ -7,11 +7,14 @@ from registry import level
 
 @level("normal", 57)
 def level_57():
-    # Drop onto the raft as it drifts by, then hop into the cave while the burner rests.
+    # Drop onto the raft once the geyser under it has calmed, then hop into the cave while the
+    # burner rests.
     d = LevelDesign("normal", 57, "meadow")
     d.side_walls()
     d.ground(-2.55, -1.0, 1.9, depth=9.0)
     d.water(0.15, -5.0, 3.5)
+    d.block(0.1, -5.2, 0.9, 0.6, "stone", name="GeyserRock")
+    d.trap("TrapWater88", 0.1, -4.9)
     d.shuttle((-0.8, -4.5), (1.0, -4.5), 0.8, w=1.4)
     d.ground(2.7, -4.0, 1.6, depth=4.0, material="stone")
     d.block(2.7, 1.5, 1.6, 7.2, "stone", name="Cliff")
