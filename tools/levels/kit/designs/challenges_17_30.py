@@ -266,3 +266,26 @@ def challenge_28():
     d.solve(swipe(54, 5.2, 0.2))
     d.hard = True
     return d
+
+
+@level("challenge", 29)
+def challenge_29():
+    # The snow spiral: one long flight in four swipes. The first star is in a tall geyser's
+    # column, the second under an icicle that drops every four seconds, and the flag on a ledge
+    # back over your head. Take the column while the geyser rests, the icicle's path between
+    # two drops, and curl back to the flag.
+    d = LevelDesign("challenge", 29, "snow")
+    d.side_walls()
+    d.ground(0, -4.5, 7.0, material="ice", name="Floor")
+    d.trap("TrapWater88", 2.6, -4.5, name="Geyser")["scale"] = [1, 2.6]
+    d.star(2.6, -1.8)
+    d.block(0.3, 4.7, 1.4, 0.3, "stone", name="Beam")
+    d.trap("TrapIce135", 0.3, 4.1)
+    d.star(0.3, 1.8)
+    d.ground(-2.65, 0.6, 1.7, depth=0.5, material="ice", name="GoalLedge")
+    d.goal(-2.7, 1.8, 1.5, 2.4)
+    held_man(d, -2.2, -3.7)
+    d.lose_sound("water")
+    d.solve(swipe(51, 3.0, 0.2), swipe(60, 0.6, 0.2), swipe(115, 0.5, 0.2), swipe(120, 0.6, 0.2))
+    d.hard = True
+    return d
