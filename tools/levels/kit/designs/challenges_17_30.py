@@ -289,3 +289,26 @@ def challenge_29():
     d.solve(swipe(51, 3.0, 0.2), swipe(60, 0.6, 0.2), swipe(115, 0.5, 0.2), swipe(120, 0.6, 0.2))
     d.hard = True
     return d
+
+
+@level("challenge", 30)
+def challenge_30():
+    # The last crossing: a lava lake at night, a cannon on a rock in the middle watching the
+    # low road, a saw sweeping the high one past the star, and the flag riding a raft on the far
+    # side. Fly over the cannon's sight for the star when the saw is away and come down on the
+    # raft as it comes by.
+    d = LevelDesign("challenge", 30, "night")
+    d.side_walls()
+    d.ground(-2.85, -2.8, 1.3, depth=5.8, material="stone", name="StartRock")
+    d.lava(0.65, -5.0, 5.7)
+    d.ground(-0.6, -2.6, 1.0, depth=2.6, material="stone", name="CannonRock")
+    d.cannon(-0.6, -2.6)
+    d.saw(-1.6, 1.0, 2.8, 1.4)
+    d.star(-0.3, 1.9)
+    raft = d.shuttle((2.6, -2.2), (1.0, -2.2), speed=0.8, w=1.6)
+    d.goal(0, 0.9, 1.4, 1.4, parent=raft, focus=(1.8, -1.3))
+    held_man(d, -2.9, -2.0)
+    d.lose_sound("fire")
+    d.solve(swipe(85, 5.0, 0.2), swipe(69, 0.7, 0.2))
+    d.hard = True
+    return d
