@@ -137,7 +137,14 @@ class LevelDesign:
 
     def water(self, x, top, w, depth=4.0, name="Pond", parent=None):
         """Water whose surface is at `top`; falling in loses the level."""
-        sprite = ensure_block_sprite("water", w, depth)
+        return self._pool("water", x, top, w, depth, name, parent)
+
+    def lava(self, x, top, w, depth=4.1, name="Lava", parent=None):
+        """A lava pool: touching it loses like water (it carries the water tag)."""
+        return self._pool("lava", x, top, w, depth, name, parent)
+
+    def _pool(self, material, x, top, w, depth, name, parent):
+        sprite = ensure_block_sprite(material, w, depth)
         node = {"name": name, "tag": "BoxWater", "position": [_r(x), _r(top - depth / 2)],
                 "components": [
                     {"type": "BoxCollider2D", "fields": {
@@ -145,12 +152,6 @@ class LevelDesign:
                         "offset": [0, _r(depth / 2 - 0.6)]}},
                     _sprite(sprite, (w, depth), 6)]}
         return self.add(node, parent)
-
-    def lava(self, x, top, w, depth=4.1, name="Lava", parent=None):
-        """A lava pool: touching it loses like water (it carries the water tag)."""
-        node = self.water(x, top, w, depth, name, parent)
-        node["components"][1] = _sprite(ensure_block_sprite("lava", w, depth), (w, depth), 6)
-        return node
 
     def decor(self, x, y, w, h, sprite, order=1, parent=None, **extra):
         return self.add({"name": "Decor", "position": [_r(x), _r(y)],
