@@ -119,12 +119,18 @@ DRAW = {"grass": _grass, "stone": _stone, "wood": _wood, "ice": _ice, "lava": _l
 PREFIX = {"water": "water", "goal": "goal", "lava": "block_lavapool"}
 
 
+# Set to a list to note missing sprites there instead of drawing them (checks write nothing).
+missing = None
+
+
 def ensure_block_sprite(material, w, h):
     """Resource path of a `material` sprite of w x h world units, drawing it if it is new."""
     pw, ph = int(round(w * 100)), int(round(h * 100))
     name = "%s_%dx%d" % (PREFIX.get(material, "block_" + material), pw, ph)
     path = os.path.join(SPRITES, name + ".svg")
-    if not os.path.exists(path):
+    if not os.path.exists(path) and missing is not None:
+        missing.append(name)
+    elif not os.path.exists(path):
         body = DRAW[material](pw, ph, random.Random(name))
         with open(path, "w") as out:
             out.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d %d" width="%d" '

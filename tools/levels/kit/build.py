@@ -2,13 +2,17 @@
 """Writes level prefabs from their designs, then records each one's hint line with the level tool.
 
     tools/levels/kit/build.py [LEVEL ...] [--tool PATH] [--no-hint]
+    tools/levels/kit/build.py --check
 
 LEVEL is the level tool's name (9, bonus, challenge:3) or a range (9-20); none builds every
-design. The tool defaults to the release build's stickfling-levels."""
+design. The tool defaults to the release build's stickfling-levels. --check writes nothing and
+fails when a level asset no longer matches its design (edited by hand, or a design changed
+without a build); hint lines, which the tool records, are not compared."""
 
 import argparse
 import glob
 import importlib
+import json
 import os
 import subprocess
 import sys
@@ -16,6 +20,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import blocksprites  # noqa: E402
 from levelkit import ROOT  # noqa: E402
 from registry import DESIGNS  # noqa: E402
 
@@ -44,13 +49,50 @@ def expand(words):
     return refs
 
 
+def comparable(node):
+    """The asset without what record-hint writes, with numbers as the kit rounds them."""
+    if isinstance(node, dict):
+        if node.get("name") in ("Hint", "Path"):
+            node = {k: v for k, v in node.items() if k != "components"}
+        return {k: comparable(v) for k, v in node.items()}
+    if isinstance(node, list):
+        return [comparable(v) for v in node]
+    if isinstance(node, float):
+        return round(node, 3)
+    return node
+
+
+def check():
+    blocksprites.missing = []
+    stale = []
+    for ref, make in DESIGNS.items():
+        design = make()
+        try:
+            with open(design.path()) as f:
+                stored = json.load(f)
+        except (OSError, ValueError) as error:
+            stale.append("%s (%s)" % (ref, error))
+            continue
+        if comparable(design.to_json()) != comparable(stored):
+            stale.append(ref)
+    for ref in stale:
+        print("level %s does not match its design: run build.py %s" % (ref, ref.split(" ")[0]))
+    for name in sorted(set(blocksprites.missing)):
+        print("sprite %s is missing: run build.py to draw it" % name)
+    print("%d designs, %d stale" % (len(DESIGNS), len(stale)))
+    return 1 if stale or blocksprites.missing else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("levels", nargs="*")
     parser.add_argument("--tool", default=DEFAULT_TOOL)
     parser.add_argument("--no-hint", action="store_true")
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     load_designs()
+    if args.check:
+        return check()
     refs = expand(args.levels) if args.levels else list(DESIGNS)
     for ref in refs:
         design = DESIGNS[ref]()
