@@ -157,6 +157,13 @@ class LevelDesign:
         return self.add({"name": "Decor", "position": [_r(x), _r(y)],
                          "components": [_sprite(sprite, (w, h), order, **extra)]}, parent)
 
+    def rail(self, x0, y0, x1, y1, width=0.16):
+        """A thin stone rail drawn behind a moving thing, from (x0, y0) to (x1, y1) (upright or
+        level only)."""
+        w = abs(x1 - x0) + width if y0 == y1 else width
+        h = abs(y1 - y0) + width if x0 == x1 else width
+        return self.decor((x0 + x1) / 2, (y0 + y1) / 2, w, h, ensure_block_sprite("stone", w, h))
+
     def spark(self, points, duration=2.0):
         """A decorative animated wire (drawn along `points`)."""
         self.add({"name": "Spark", "components": [
@@ -217,12 +224,16 @@ class LevelDesign:
         self.add(pose("PoseLoseCollectNotEnough", False,
                       [picture("Sprites/Levels/pose_notenough")]), parent)
 
-    def man(self, x, y, female=False):
+    def man(self, x, y, female=False, held=False):
         """The ragdoll, its body centred on (x, y). Standing on ground whose top is at t, use
-        y = t + 0.8."""
+        y = t + 0.8. A held ragdoll stands still until the first swipe (it does not slump off a
+        narrow ledge while the player reads the level's clocks)."""
         self._has_man = True
         prefab = "Ragdoll/StickmanFemale" if female else "Ragdoll/Stickman"
-        return self.add({"prefab": prefab, "id": "man", "position": [_r(x), _r(y)]})
+        node = self.add({"prefab": prefab, "id": "man", "position": [_r(x), _r(y)]})
+        if held:
+            node["fields"] = {"Stickman": {"isLocked": True}}
+        return node
 
     # -- traps ---------------------------------------------------------------------------------
     def trap(self, prefab, x, y, flip=False, fields=None, name=None, parent=None):
@@ -282,12 +293,14 @@ class LevelDesign:
                   "children": [crate]}, parent)
         return crate
 
-    def saw(self, x, y, range_=2.5, speed=1.5, parent=None):
-        """A spinning saw swinging `range_` units sideways (negative: leftwards) and back. A
-        trap."""
+    def saw(self, x, y, range_=2.5, speed=1.5, parent=None, vertical=False):
+        """A spinning saw swinging `range_` units sideways (negative: leftwards), or up and down
+        when vertical (negative: downwards), and back. A trap."""
         node = {"prefab": "Obstacles/SwingSaw", "name": "Saw", "position": [_r(x), _r(y)],
                 "id": self.new_id("trap"),
                 "fields": {"ObjMovement": {"range": range_, "speed": speed}}}
+        if vertical:
+            node["fields"]["ObjMovement"]["type"] = "Vertical"
         self.traps.append("#" + node["id"])
         return self.add(node, parent)
 
@@ -299,11 +312,11 @@ class LevelDesign:
             node["scale"] = [-1, 1]
         return self.add(node, parent)
 
-    def following_ground(self, top=-4.0, w=7.0, material="grass"):
+    def following_ground(self, top=-4.0, w=7.0, material="grass", x=0.0):
         """Ground that keeps its place at the screen's bottom edge on tall screens; returns the
-        carrier: objects added with parent= it move with it (positions relative to its top
-        surface centre, at y = 0.75 above its centre)."""
-        node = {"name": "Ground", "tag": "BoxDetect", "position": [0, _r(top - 0.75)],
+        carrier. Objects added with parent= it move with it; their positions are relative to its
+        centre, so y = 0.75 stands on its top surface."""
+        node = {"name": "Ground", "tag": "BoxDetect", "position": [_r(x), _r(top - 0.75)],
                 "components": [{"type": "GroundDynamic"},
                                {"type": "BoxCollider2D", "fields": {"size": [_r(w), 1.5]}}],
                 "children": [{"name": "Soil", "position": [0, -1.75], "components": [

@@ -7,10 +7,6 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
-def held_man(d, x, y):
-    """The ragdoll standing still until the first swipe, so a level's clock can be read calmly."""
-    d.man(x, y)["fields"] = {"Stickman": {"isLocked": True}}
-
 
 @level("challenge", 2)
 def challenge_2():
@@ -24,7 +20,7 @@ def challenge_2():
     d.trap("Spikes", 1.4, -4.5)
     d.star(-0.7, 0.6)
     d.goal(2.85, -3.4, 1.3, 2.0)
-    held_man(d, -2.8, -3.7)
+    d.man(-2.8, -3.7, held=True)
     d.lose_sound("water")
     d.solve(swipe(72, 0.8), swipe(90, 0.7), swipe(27, 0.6))
     return d
@@ -42,7 +38,7 @@ def challenge_3():
     d.trap("TrapFire", 1.3, -4.5)
     d.trap("TrapIce135", -0.45, 0.75)
     d.goal(-2.15, 0.5, 2.7, 2.0, pose_offset=(-3.0, -0.5))
-    held_man(d, 2.9, -3.7)
+    d.man(2.9, -3.7, held=True)
     d.lose_sound("fire")
     d.solve(swipe(102, 2.4), swipe(110, 0.6))
     return d
@@ -62,7 +58,7 @@ def challenge_4():
     d.star(-2.1, -1.9)
     d.star(1.5, -1.9)
     d.goal(0.9, 0.6, 2.2, 2.2)
-    held_man(d, -2.9, -3.7)
+    d.man(-2.9, -3.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(82, 0.8), swipe(57, 0.6), swipe(87, 1.2), swipe(105, 0.7))
     return d
@@ -81,7 +77,7 @@ def challenge_5():
     d.goal(0, 0.95, 1.4, 1.5, parent=raft)
     d.focus(0, 1.05, parent=raft)
     d.star(-3.05, -2.4)
-    held_man(d, 2.9, 1.3)
+    d.man(2.9, 1.3, held=True)
     d.lose_sound("fire")
     d.solve(swipe(122, 0.8), swipe(70, 2.5))
     return d
@@ -98,7 +94,7 @@ def challenge_6():
     d.trap("TrapDoorSpecialLevel1", -1.9, -1.0)
     d.trap("TrapFire119", 0.4, -1.0)
     d.goal(2.18, -0.15, 2.65, 1.7, pose_offset=(2.8, -1.0))
-    held_man(d, -3.0, -0.2)
+    d.man(-3.0, -0.2, held=True)
     d.lose_sound("fire")
     d.solve(swipe(51, 2.7))
     return d
@@ -118,7 +114,7 @@ def challenge_7():
     d.block(2.6, -1.2, 1.8, 0.4, "wood", name="Shelf")
     d.goal(2.6, 0.0, 1.8, 2.0)
     d.star(-1.2, 2.0)
-    held_man(d, -2.6, -3.7)
+    d.man(-2.6, -3.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(82, 0.8), swipe(90, 0.7), swipe(60, 0.8))
     return d
@@ -161,7 +157,7 @@ def challenge_9():
     d.block(0.9, -1.2, 1.4, 0.4, "wood", name="Ledge")
     d.trap("TrapElectric", 0, 1.0, fields={"TrapElectric": {"delayStart": 3.0}})
     d.goal(-2.55, 4.0, 1.9, 2.0)
-    held_man(d, -0.9, -3.7)
+    d.man(-0.9, -3.7, held=True)
     d.lose_sound("electric")
     d.solve(swipe(90, 3.0), swipe(65, 0.7), swipe(97, 2.0), swipe(110, 0.6))
     return d
@@ -181,7 +177,7 @@ def challenge_10():
         d.trap("TrapWater88", x, -4.7)["scale"] = [1, 2.2]
     d.star(0.0, -0.9)
     d.goal(2.85, -0.6, 1.3, 2.0)
-    held_man(d, -2.9, -2.8)
+    d.man(-2.9, -2.8, held=True)
     d.lose_sound("water")
     d.solve(swipe(68, 2.0), swipe(52, 0.6))
     return d
@@ -203,7 +199,7 @@ def challenge_11():
     d.trap("TrapFire119", -1.35, 0.6)
     d.star(2.4, 2.8)
     d.goal(-2.7, 1.6, 1.6, 2.0)
-    held_man(d, -2.7, -2.8)
+    d.man(-2.7, -2.8, held=True)
     d.lose_sound("fire")
     d.solve(swipe(54, 3.0), swipe(90, 4.5), swipe(90, 0.6), swipe(124, 0.6))
     return d
@@ -224,7 +220,7 @@ def challenge_12():
     d.trap("TrapDoorSpecialLevel1", -1.6, 0.5)
     d.trap("TrapIce135", 0.4, -2.05)
     d.goal(-1.85, -2.15, 3.3, 1.7, pose_offset=(-3.0, -3.0))
-    held_man(d, -3.0, 1.3)
+    d.man(-3.0, 1.3, held=True)
     d.lose_sound("hit")
     d.solve(swipe(30, 2.2), swipe(50, 0.6), swipe(126, 5.0))
     return d
@@ -273,7 +269,7 @@ def challenge_14():
     carriage = d.shuttle((1.6, 3.3), (-2.4, 3.3), speed=0.6, w=0.8)
     d.star(0, -0.7, parent=carriage)
     d.goal(2.9, -1.6, 1.2, 2.0)
-    held_man(d, -2.9, -1.8)
+    d.man(-2.9, -1.8, held=True)
     d.lose_sound("hit")
     d.solve(swipe(72, 1.0), swipe(88, 1.0), swipe(30, 0.4))
     return d
@@ -295,7 +291,7 @@ def challenge_15():
     d.star(-0.15, -0.9)
     d.ground(3.05, -0.4, 0.9, depth=1.3, material="stone", name="Step")
     d.goal(3.05, 0.6, 0.9, 2.0)
-    held_man(d, -3.0, -0.8)
+    d.man(-3.0, -0.8, held=True)
     d.lose_sound("hit")
     d.solve(swipe(75, 0.6), swipe(63, 3.2))
     return d
@@ -320,7 +316,7 @@ def challenge_16():
     lift = d.shuttle((2.2, -3.2), (2.2, 1.8), speed=1.25, w=1.6)
     d.goal(0, 0.95, 1.4, 1.5, parent=lift)
     d.focus(0, 1.05, parent=lift)
-    held_man(d, -3.0, 0.8)
+    d.man(-3.0, 0.8, held=True)
     d.lose_sound("fire")
     d.solve(swipe(0, 2.5), swipe(95, 1.4), swipe(95, 0.6), swipe(35, 0.8))
     return d

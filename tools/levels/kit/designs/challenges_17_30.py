@@ -6,12 +6,6 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
-def held_man(d, x, y):
-    """The ragdoll, held standing until the first swipe (so the first jump does not depend on how
-    it happened to slump)."""
-    d.man(x, y)
-    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
-
 
 @level("challenge", 17)
 def challenge_17():
@@ -26,7 +20,7 @@ def challenge_17():
     raft = d.shuttle((2.3, -3.3), (-0.8, -3.3), speed=1.0, w=2.0)
     d.goal(0, 0.95, 1.8, 1.5, parent=raft, focus=(0.6, -2.3))
     d.star(-0.5, 2.4)
-    held_man(d, -2.8, -1.8)
+    d.man(-2.8, -1.8, held=True)
     d.lose_sound("fire")
     d.solve(swipe(72, 5.5, 0.2), swipe(84, 0.5, 0.2))
     return d
@@ -44,7 +38,7 @@ def challenge_18():
     d.ground(2.65, -3.6, 1.7, depth=0.9, material="wood", name="GoalBlock")
     d.goal(2.65, -2.4, 1.5, 2.4)
     d.saw(-1.8, -1.2, 3.4, 1.7)
-    held_man(d, -2.8, -3.7)
+    d.man(-2.8, -3.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(86, 4.5, 0.2), swipe(60, 0.6, 0.2))
     return d
@@ -64,7 +58,7 @@ def challenge_19():
     d.trap("TrapWater88", 1.85, -0.6, name="Geyser")["scale"] = [1, 2.0]
     d.star(0.5, 1.8)
     d.goal(2.85, 0.6, 1.2, 2.4)
-    held_man(d, -2.6, -3.7)
+    d.man(-2.6, -3.7, held=True)
     d.lose_sound("fire")
     d.solve(swipe(68, 3.5, 0.2), swipe(90, 0.6, 0.2), swipe(58, 0.6, 0.2))
     return d
@@ -86,7 +80,7 @@ def challenge_20():
     d.block(-0.25, 1.6, 1.6, 0.3, "stone", name="Beam")
     d.trap("TrapIce135", -0.25, 1.0)
     d.goal(2.3, -0.8, 2.0, 2.4)
-    held_man(d, -1.7, -3.7)
+    d.man(-1.7, -3.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(78, 2.4, 0.2), swipe(62, 0.5, 0.2))
     d.hard = True
@@ -105,7 +99,7 @@ def challenge_21():
     d.ground(2.95, -3.4, 1.1, depth=5.2, material="stone", name="SlotFloor")
     d.goal(2.95, -2.2, 1.0, 2.4)
     d.saw(-1.3, 0.4, 2.8, 1.4)
-    held_man(d, -2.6, -3.7)
+    d.man(-2.6, -3.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(69, 2.2, 0.2), swipe(60, 0.6, 0.2))
     return d
@@ -125,7 +119,7 @@ def challenge_22():
     d.ground(2.4, 1.3, 2.2, depth=0.5, material="stone", name="GoalShelf")
     d.trap("TrapDragon", 1.95, 1.3, flip=True)
     d.goal(3.0, 2.5, 1.0, 2.4)
-    held_man(d, -2.9, -2.2)
+    d.man(-2.9, -2.2, held=True)
     d.lose_sound("fire")
     d.solve(swipe(30, 3.5, 0.2), swipe(83, 6.5, 0.2), swipe(62, 0.6, 0.2))
     d.hard = True
@@ -170,18 +164,12 @@ def challenge_24():
     d.trap("TrapIce135", -1.75, 2.6)
     lift = d.shuttle((2.45, 2.6), (2.45, -3.4), speed=1.5, w=1.7)
     d.goal(0, 0.85, 1.3, 1.3, parent=lift, focus=(2.4, -0.3))
-    held_man(d, -2.9, 0.2)
+    d.man(-2.9, 0.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(0, 4.0, 0.2), swipe(60, 0.6, 0.2))
     d.hard = True
     return d
 
-
-def vertical_saw(d, x, y, range_, speed):
-    """A saw that swings up and down (negative range: downwards) instead of sideways."""
-    saw = d.saw(x, y, range_, speed)
-    saw["fields"]["ObjMovement"]["type"] = "Vertical"
-    return saw
 
 
 @level("challenge", 25)
@@ -194,12 +182,12 @@ def challenge_25():
     d.ground(0, -4.5, 7.0, material="stone", name="Floor")
     d.trap("TrapFire75", -1.0, -4.5)
     d.trap("TrapFire75", 1.0, -4.5)
-    vertical_saw(d, -1.0, 0.8, -4.0, 2.0)
-    vertical_saw(d, 1.0, -3.2, 4.0, 2.0)
+    d.saw(-1.0, 0.8, -4.0, 2.0, vertical=True)
+    d.saw(1.0, -3.2, 4.0, 2.0, vertical=True)
     d.star(-1.0, -0.5)
     d.ground(2.75, -3.4, 1.5, depth=1.2, material="stone", name="GoalBlock")
     d.goal(2.8, -2.2, 1.3, 2.4)
-    held_man(d, -2.7, -3.7)
+    d.man(-2.7, -3.7, held=True)
     d.lose_sound("fire")
     d.solve(swipe(72, 2.7, 0.2), swipe(60, 0.5, 0.2))
     return d
@@ -221,7 +209,7 @@ def challenge_26():
     d.shuttle((-1.3, -2.4), (1.1, -2.4), speed=0.9, w=1.6)
     lift = d.shuttle((2.75, -3.2), (2.75, 1.6), speed=1.2, w=1.4)
     d.goal(0, 0.85, 1.2, 1.3, parent=lift, focus=(2.6, -0.5))
-    held_man(d, -2.9, -0.4)
+    d.man(-2.9, -0.4, held=True)
     d.lose_sound("water")
     d.solve(swipe(7, 4.3, 0.2), swipe(66, 1.1, 0.2))
     d.hard = True
@@ -259,9 +247,9 @@ def challenge_28():
     d.block(1.7, 2.7, 0.8, 7.6, "stone", name="StoreWall")
     d.trap("TrapDoorSpecialLevel1", 1.7, -4.5, name="Door")["scale"] = [1, 2.2]
     d.trap("TrapFire119", 1.0, -4.5, name="Jet")
-    vertical_saw(d, -1.2, -4.0, 3.0, 1.5)
+    d.saw(-1.2, -4.0, 3.0, 1.5, vertical=True)
     d.goal(2.8, -3.3, 1.2, 2.4)
-    held_man(d, -2.8, -3.7)
+    d.man(-2.8, -3.7, held=True)
     d.lose_sound("fire")
     d.solve(swipe(54, 5.2, 0.2))
     d.hard = True
@@ -284,7 +272,7 @@ def challenge_29():
     d.star(0.3, 1.8)
     d.ground(-2.65, 0.6, 1.7, depth=0.5, material="ice", name="GoalLedge")
     d.goal(-2.7, 1.8, 1.5, 2.4)
-    held_man(d, -2.2, -3.7)
+    d.man(-2.2, -3.7, held=True)
     d.lose_sound("water")
     d.solve(swipe(51, 3.0, 0.2), swipe(60, 0.6, 0.2), swipe(115, 0.5, 0.2), swipe(120, 0.6, 0.2))
     d.hard = True
@@ -307,7 +295,7 @@ def challenge_30():
     d.star(-0.3, 1.9)
     raft = d.shuttle((2.6, -2.2), (1.0, -2.2), speed=0.8, w=1.6)
     d.goal(0, 0.9, 1.4, 1.4, parent=raft, focus=(1.8, -1.3))
-    held_man(d, -2.9, -2.0)
+    d.man(-2.9, -2.0, held=True)
     d.lose_sound("fire")
     d.solve(swipe(85, 5.0, 0.2), swipe(69, 0.7, 0.2))
     d.hard = True

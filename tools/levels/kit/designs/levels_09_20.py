@@ -5,17 +5,6 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
-def held_man(d, x, y):
-    """The ragdoll, held standing where it starts until the first swipe."""
-    d.man(x, y)
-    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
-
-
-def following_ground(d, x, top, w):
-    """A bank of w units whose top is at `top` and that keeps to the bottom of tall screens."""
-    node = d.following_ground(top, w)
-    node["position"][0] = round(x, 3)
-    return node
 
 
 def rails(d, x, bottom, top, w=0.18):
@@ -72,7 +61,7 @@ def level_11():
     d.ground(2.65, -3.6, 1.7, depth=5.0)
     d.block(0.3, -1.25, 6.4, 1.3, "stone")
     d.goal(2.7, -2.75, 1.5, 1.7)
-    held_man(d, -3.0, -2.8)
+    d.man(-3.0, -2.8, held=True)
     d.lose_sound("fire")
     d.solve(swipe(15, 2.6, 0.2), swipe(55, 1.2, 0.2))
     return d
@@ -91,7 +80,7 @@ def level_12():
     d.trap("Spikes", 2.3, -1.8)
     d.trap("TrapDoorSpecialLevel1", 0.05, -4.0)
     d.goal(2.4, -3.2, 2.0, 1.5)
-    held_man(d, -1.6, -3.2)
+    d.man(-1.6, -3.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(15, 1.8, 0.2), swipe(30, 0.8, 0.2))
     return d
@@ -109,7 +98,7 @@ def level_13():
     d.trap("TrapIce135", -1.7, -2.05)
     d.trap("TrapIce135", 0.7, -2.05)
     d.goal(2.55, -2.6, 1.9, 1.8)
-    held_man(d, -2.9, -2.7)
+    d.man(-2.9, -2.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(50, 3.9, 0.2))
     return d
@@ -147,7 +136,7 @@ def level_15():
     d.trap("TrapFire119", 2.7, -4.4)
     d.star(1.8, -1.0)
     d.goal(0.4, -3.55, 2.8, 1.7)
-    held_man(d, -2.8, -1.2)
+    d.man(-2.8, -1.2, held=True)
     d.lose_sound("fire")
     d.solve(swipe(66, 2.2, 0.2), swipe(155, 2.3, 0.2))
     return d
@@ -168,7 +157,7 @@ def level_16():
     d.trap("TrapElectric", 0.2, 1.1, fields={"TrapElectric": {"delayStart": 3.0}})
     d.star(-2.6, 0.15)
     d.goal(2.6, 3.6, 1.7, 2.4)
-    held_man(d, 0.2, -3.6)
+    d.man(0.2, -3.6, held=True)
     d.lose_sound("electric")
     d.solve(swipe(99, 2.65, 0.2), swipe(112, 0.8, 0.2), swipe(90, 1.2, 0.2), swipe(60, 0.9, 0.2))
     return d
@@ -180,8 +169,8 @@ def level_17():
     # between its spouts. The banks keep to the bottom of tall screens.
     d = LevelDesign("normal", 17, "meadow")
     d.side_walls()
-    left = following_ground(d, -2.35, -3.0, 2.3)
-    right = following_ground(d, 2.45, -3.0, 2.1)
+    left = d.following_ground(-3.0, 2.3, x=-2.35)
+    right = d.following_ground(-3.0, 2.1, x=2.45)
     # Children of a bank sit relative to its middle; its top surface is at y = 0.75.
     d.water(2.35, 0.15, 2.5, depth=5.0, parent=left)
     d.trap("TrapWater88", 2.35, 0.05, parent=left)
@@ -204,10 +193,9 @@ def level_18():
     d.water(0.1, -4.5, 3.2, depth=3.5)
     d.ground(2.1, -2.2, 0.8, depth=6.0, material="stone")
     d.ground(3.65, -3.8, 2.3, depth=4.5)
-    saw = d.saw(0.1, 1.0, -4.0, 2.0)
-    saw["fields"]["ObjMovement"]["type"] = "Vertical"
+    d.saw(0.1, 1.0, -4.0, 2.0, vertical=True)
     d.goal(3.2, -3.1, 1.3, 1.4)
-    held_man(d, -2.8, -2.4)
+    d.man(-2.8, -2.4, held=True)
     d.lose_sound("hit")
     d.solve(swipe(54, 2.8, 0.2))
     return d
@@ -230,7 +218,7 @@ def level_19():
     d.block(3.3, -0.4, 0.4, 0.4, "stone", name="CannonShelf")
     d.cannon(3.2, -0.2, flip=True)
     d.goal(-1.95, 0.6, 1.5, 2.4)
-    held_man(d, -0.2, -3.2)
+    d.man(-0.2, -3.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(90, 0.6, 0.2), swipe(75, 2.2, 0.2), swipe(117, 1.4, 0.2))
     return d
@@ -251,7 +239,7 @@ def level_20():
     rails(d, (1.75, 3.25), -4.6, 3.4)
     lift = d.shuttle((2.5, 3.0), (2.5, -3.3), speed=1.5, w=1.6)
     d.goal(0.0, 0.95, 1.4, 1.5, parent=lift, focus=(2.5, -0.5))
-    held_man(d, -2.8, -1.7)
+    d.man(-2.8, -1.7, held=True)
     d.lose_sound("fire")
     d.solve(swipe(54, 2.7, 0.2))
     return d

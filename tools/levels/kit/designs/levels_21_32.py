@@ -6,11 +6,6 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
-def locked_man(d, x, y):
-    """The ragdoll standing still where it is put until the first swipe."""
-    d.man(x, y)
-    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
-
 
 def surface(node, friction=None, bounciness=None):
     """Gives a block's collider a surface of its own: slippery ice, a springy board."""
@@ -57,7 +52,7 @@ def level_21():
     d.trap("TrapIce135", -0.95, 1.8 - 0.755)
     d.trap("TrapIce135", 0.05, 1.8 - 0.755)
     d.goal(2.35, -3.0, 2.2, 2.4)
-    locked_man(d, -2.9, 0.2)
+    d.man(-2.9, 0.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(65, 2.8, 0.2), swipe(60, 1.0, 0.2))
     return d
@@ -75,7 +70,7 @@ def level_22():
     d.trap("TrapElectric", 0.5, -4.5, fields={"TrapElectric": {"delayStart": 0.0}})
     d.goal(0.5, -3.95, 2.5, 1.1, poses=False)
     d.poses(-2.45, -4.5, facing_left=False)
-    locked_man(d, -2.9, -0.2)
+    d.man(-2.9, -0.2, held=True)
     d.lose_sound("electric")
     d.solve(swipe(20, 3.0, 0.2))
     return d
@@ -96,7 +91,7 @@ def level_23():
     d.trap("TrapWater88", 2.0, -3.6)
     d.star(-0.2, -2.6)
     d.goal(3.0, -2.4, 1.0, 2.2)
-    locked_man(d, -3.0, -2.7)
+    d.man(-3.0, -2.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(15, 3.6, 0.2), swipe(15, 0.9, 0.2))
     return d
@@ -118,7 +113,7 @@ def level_24():
     curtain["rotation"] = -90
     d.trap("TrapIce135", -0.45, 2.4 - 0.755)
     d.goal(-2.5, 0.4, 2.0, 2.4)
-    locked_man(d, 2.5, -3.7)
+    d.man(2.5, -3.7, held=True)
     d.lose_sound("electric")
     d.solve(swipe(111, 2.6, 0.2), swipe(110, 0.5, 0.2), swipe(170, 0.7, 0.2))
     return d
@@ -135,7 +130,7 @@ def level_25():
     d.trap("TrapFire", -0.3, -4.5)
     lift = d.tween_box(-2.45, -4.2, move=(0, 3.0), duration=3.0, size=(1.9, 0.4), wood=True)
     d.goal(0, 1.2, 1.8, 2.0, parent=lift, focus=(-2.45, -1.5), pose_offset=(0.3, 0.2))
-    locked_man(d, 2.6, 0.8)
+    d.man(2.6, 0.8, held=True)
     d.lose_sound("fire")
     d.solve(swipe(125, 3.2, 0.2))
     return d
@@ -154,7 +149,7 @@ def level_26():
     d.trap("TrapDragon", 1.75, -3.0, flip=True)
     d.star(-0.4, -0.5)
     d.goal(2.85, -1.8, 1.3, 2.4)
-    locked_man(d, -2.7, -2.2)
+    d.man(-2.7, -2.2, held=True)
     d.lose_sound("fire")
     d.solve(swipe(53, 0.8, 0.2))
     return d
@@ -175,7 +170,7 @@ def level_27():
     d.block(2.0, -0.35, 3.0, 0.5, "ice", name="Roof")
     d.shuttle((-1.45, -2.0), (0.6, -2.0), speed=0.9, w=1.6)
     d.star(0.5, -1.0)
-    locked_man(d, -2.9, 0.2)
+    d.man(-2.9, 0.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(16, 4.0, 0.2), swipe(20, 1.4, 0.2))
     return d
@@ -197,7 +192,7 @@ def level_28():
     span(d, 2.4, 3.5, -1.2, name="GoalPillar", material="stone")
     d.star(0.45, -0.4)
     d.goal(2.95, 0.0, 1.1, 2.4)
-    locked_man(d, -2.85, -3.0)
+    d.man(-2.85, -3.0, held=True)
     d.lose_sound("fire")
     d.solve(swipe(79, 0.8, 0.2), swipe(60, 1.0, 0.2))
     return d
@@ -216,7 +211,7 @@ def level_29():
     span(d, 2.3, 3.5, -3.6, name="SlotFloor")
     d.saw(0.4, -0.1, 1.9, 1.1)
     d.goal(2.9, -2.5, 1.2, 2.2)
-    locked_man(d, -2.6, -3.7)
+    d.man(-2.6, -3.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(62, 2.0, 0.2), swipe(56, 0.8, 0.2))
     return d
@@ -235,7 +230,7 @@ def level_30():
     d.shuttle((-1.2, -4.05), (0.2, -4.05), speed=0.7, w=2.0)
     d.trap("TrapWater88", 1.65, -3.3)
     d.goal(2.7, -2.2, 1.6, 2.4)
-    locked_man(d, -2.9, -2.6)
+    d.man(-2.9, -2.6, held=True)
     d.lose_sound("water")
     d.solve(swipe(30, 3.0, 0.2), swipe(57, 1.0, 0.2))
     return d
@@ -256,7 +251,7 @@ def level_31():
     d.trap("TrapFire119", 1.5, -1.5)
     d.star(-2.6, -0.7)
     d.goal(2.7, -0.3, 1.5, 2.4)
-    locked_man(d, -0.1, -3.7)
+    d.man(-0.1, -3.7, held=True)
     d.lose_sound("fire")
     d.solve(swipe(88, 2.0, 0.2), swipe(125, 0.5, 0.2), swipe(55, 0.8, 0.2))
     return d
@@ -281,7 +276,7 @@ def level_32():
     d.star(3.0, 1.0)
     span(d, -3.5, -1.9, 0.4, depth=0.6, name="HighLedge")
     d.goal(-2.7, 1.6, 1.6, 2.4)
-    locked_man(d, -2.95, -2.7)
+    d.man(-2.95, -2.7, held=True)
     d.lose_sound("electric")
     d.solve(swipe(60, 2.6, 0.2), swipe(70, 0.4, 0.2), swipe(87, 2.1, 0.2),
             swipe(125, 0.7, 0.2))

@@ -2,27 +2,11 @@
 moving steps, doors that open and shut, timed fire jets, stars to fetch first and climbs from
 ledge to ledge."""
 
-from blocksprites import ensure_block_sprite
 from levelkit import LevelDesign, swipe
 from registry import level
 
 
-def _locked(d):
-    """Holds the ragdoll just placed still until the first swipe."""
-    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
 
-
-def _rail(d, x0, y0, x1, y1, width=0.16):
-    """A thin stone rail drawn behind a moving thing, from (x0, y0) to (x1, y1) (upright or
-    level only)."""
-    w = abs(x1 - x0) + width if y0 == y1 else width
-    h = abs(y1 - y0) + width if x0 == x1 else width
-    d.decor((x0 + x1) / 2, (y0 + y1) / 2, w, h, ensure_block_sprite("stone", w, h), order=1)
-
-
-def _vertical(saw):
-    saw["fields"]["ObjMovement"]["type"] = "Vertical"
-    return saw
 
 
 @level("normal", 33)
@@ -36,11 +20,10 @@ def level_33():
     for x in (-0.95, 0.45):
         d.trap("Spikes", x, -5.0)
     d.ground(2.35, -3.6, 2.3, depth=5.0, material="wood", name="Bench")
-    _rail(d, -0.25, 0.2, -0.25, -4.0)
-    _vertical(d.saw(-0.25, 0.2, -4.2, 1.0))
+    d.rail(-0.25, 0.2, -0.25, -4.0)
+    d.saw(-0.25, 0.2, -4.2, 1.0, vertical=True)
     d.goal(2.4, -2.6, 2.2, 1.8)
-    d.man(-2.8, -2.2)
-    _locked(d)
+    d.man(-2.8, -2.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(60, 3.0, 0.2))
     return d
@@ -56,8 +39,7 @@ def level_34():
     d.block(-1.15, -1.4, 4.7, 1.8, "stone", name="Roof")
     d.trap("TrapFire119", -0.4, -4.5)
     d.goal(-2.7, -3.65, 1.5, 1.7)
-    d.man(-2.6, 0.3)
-    _locked(d)
+    d.man(-2.6, 0.3, held=True)
     d.lose_sound("fire")
     d.solve(swipe(60, 0.8, 0.2), swipe(128, 3.2, 0.2))
     return d
@@ -77,8 +59,7 @@ def level_35():
     d.trap("Spikes", -1.45, -4.5)
     d.trap("Spikes", -2.75, -4.5)
     d.goal(-2.4, -0.8, 1.8, 1.6)
-    d.man(0.9, -3.7)
-    _locked(d)
+    d.man(0.9, -3.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(76, 0.8, 0.2), swipe(123, 4.7, 0.2))
     return d
@@ -95,8 +76,7 @@ def level_36():
     d.cannon(0.9, -4.5, flip=True)
     d.star(0.2, 3.7)
     d.goal(2.5, -3.6, 1.9, 1.8)
-    d.man(-2.8, 0.0)
-    _locked(d)
+    d.man(-2.8, 0.0, held=True)
     d.lose_sound("hit")
     d.solve(swipe(75, 0.8, 0.2), swipe(67, 0.6, 0.2))
     return d
@@ -115,8 +95,7 @@ def level_37():
     d.ground(-2.3, 0.4, 2.4, depth=0.5, material="wood", name="ShelfTop")
     d.star(2.6, 1.9)
     d.goal(-2.4, 1.3, 2.0, 1.7)
-    d.man(0.2, -3.7)
-    _locked(d)
+    d.man(0.2, -3.7, held=True)
     d.lose_sound("fire")
     d.solve(swipe(110, 0.5, 0.2), swipe(60, 2.3, 0.2), swipe(77, 1.0, 0.2), swipe(124, 0.8, 0.2))
     return d
@@ -131,12 +110,11 @@ def level_38():
     d.ground(-2.7, -2.0, 1.6, depth=6.0, material="stone", name="Bank")
     d.ground(2.7, -2.0, 1.6, depth=6.0, material="stone", name="Bank")
     d.lava(0.0, -4.2, 3.8)
-    _rail(d, 0.0, -3.6, 0.0, -0.4)
+    d.rail(0.0, -3.6, 0.0, -0.4)
     d.tween_box(0.0, -3.6, move=(0, 3.2), duration=3.0, size=(1.1, 1.1))
     d.star(0.0, 2.9)
     d.goal(2.7, -1.1, 1.5, 1.8)
-    d.man(-2.8, -1.2)
-    _locked(d)
+    d.man(-2.8, -1.2, held=True)
     d.lose_sound("fire")
     d.solve(swipe(68, 3.0, 0.2), swipe(88, 0.6, 0.2), swipe(30, 0.6, 0.2))
     return d
@@ -149,18 +127,17 @@ def level_39():
     d = LevelDesign("normal", 39, "workshop")
     d.side_walls()
     d.block(-1.05, 2.75, 4.9, 0.5, "wood", name="TopFloor")
-    _rail(d, 1.75, 2.0, 3.15, 2.0)
+    d.rail(1.75, 2.0, 3.15, 2.0)
     d.saw(3.15, 2.0, -1.4, 0.5)
     d.block(1.05, -0.75, 4.9, 0.5, "wood", name="MidFloor")
     d.star(-0.3, 0.1)
-    _rail(d, -3.15, -1.7, -1.75, -1.7)
+    d.rail(-3.15, -1.7, -1.75, -1.7)
     d.saw(-1.75, -1.7, -1.4, 0.5)
     d.ground(0.0, -4.5, 7.0, material="wood")
     d.trap("Spikes", 0.2, -4.5)
     d.trap("Spikes", 1.75, -4.5)
     d.goal(-2.5, -3.6, 1.9, 1.8)
-    d.man(-2.6, 3.8)
-    _locked(d)
+    d.man(-2.6, 3.8, held=True)
     d.lose_sound("hit")
     d.solve(swipe(64, 0.8, 0.2), swipe(126, 2.8, 0.2))
     return d
@@ -183,8 +160,7 @@ def level_40():
     d.block(2.45, 2.75, 2.1, 0.5, "wood", name="CabinRoof")
     d.trap("TrapDoorSpecialLevel1", 1.6, 0.6)
     d.goal(2.7, 1.4, 1.4, 1.6)
-    d.man(1.2, -3.7)
-    _locked(d)
+    d.man(1.2, -3.7, held=True)
     d.lose_sound("hit")
     d.solve(swipe(120, 0.5, 0.2), swipe(74, 1.5, 0.2), swipe(68, 3.4, 0.2))
     return d
@@ -201,8 +177,7 @@ def level_41():
     d.ground(2.05, -4.2, 2.9)
     d.trap("TrapFire75", 1.05, -4.2)
     d.goal(2.45, -3.2, 2.1, 2.0)
-    d.man(-2.6, -2.0)
-    _locked(d)
+    d.man(-2.6, -2.0, held=True)
     d.lose_sound("fire")
     d.solve(swipe(58, 0.8, 0.2))
     return d
@@ -224,8 +199,7 @@ def level_42():
     d.star(0.3, 2.6)
     d.ground(-2.3, 1.2, 2.4, depth=0.6, material="stone", name="Ledge")
     d.goal(-2.45, 2.15, 2.0, 1.8)
-    d.man(-2.8, -2.4)
-    _locked(d)
+    d.man(-2.8, -2.4, held=True)
     d.lose_sound("water")
     d.solve(swipe(58, 1.5, 0.2), swipe(73, 1.0, 0.2), swipe(120, 0.7, 0.2))
     return d
@@ -239,14 +213,13 @@ def level_43():
     d = LevelDesign("normal", 43, "workshop")
     d.side_walls()
     d.ground(0.0, -4.5, 7.0, material="wood")
-    _rail(d, 2.55, -4.1, 2.55, -2.6)
+    d.rail(2.55, -4.1, 2.55, -2.6)
     d.tween_box(2.55, -4.3, move=(0, 1.7), duration=3.0, size=(1.6, 0.4), wood=True)
     d.star(2.6, -1.3)
     d.ground(-1.95, -2.4, 3.1, depth=0.5, material="wood", name="Loft")
     d.trap("TrapElectric", -1.95, -2.4, fields={"TrapElectric": {"delayStart": 1.0}})
     d.goal(-1.95, -1.75, 2.0, 1.3)
-    d.man(0.2, -3.7)
-    _locked(d)
+    d.man(0.2, -3.7, held=True)
     d.lose_sound("electric")
     d.solve(swipe(71, 1.5, 0.2), swipe(120, 2.6, 0.2))
     return d
@@ -267,8 +240,7 @@ def level_44():
     d.trap("TrapIce135", 2.55, 1.85)
     d.cannon(2.8, 2.9, flip=True)
     d.goal(2.55, -0.3, 1.8, 1.8)
-    d.man(-2.8, -3.7)
-    _locked(d)
+    d.man(-2.8, -3.7, held=True)
     d.lose_sound("fire")
     d.solve(swipe(84, 3.2, 0.2), swipe(61, 0.7, 0.2))
     return d

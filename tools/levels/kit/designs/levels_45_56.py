@@ -193,8 +193,7 @@ def level_54():
     d.side_walls()
     d.lava(0.0, -5.0, 7.0, depth=4.2)
     rock(d, 2.45, -1.5, 2.1, name="StartRock")
-    blade = d.saw(0.25, -4.8, 5.6, 2.8)
-    blade["fields"]["ObjMovement"]["type"] = "Vertical"
+    d.saw(0.25, -4.8, 5.6, 2.8, vertical=True)
     d.star(0.25, 0.9)
     rock(d, -2.3, -0.9, 2.4, name="FarRock")
     d.trap("TrapFire", -1.42, -0.9)

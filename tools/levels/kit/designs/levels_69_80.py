@@ -47,12 +47,6 @@ def level_70():
     return d
 
 
-def locked_man(d, x, y):
-    """The ragdoll held standing where it is until the first swipe (no slumping off a narrow
-    ledge while the player looks)."""
-    d.man(x, y)
-    d.children[-1]["fields"] = {"Stickman": {"isLocked": True}}
-
 
 def curtain_wall(d, x0, x1, floor, delay, arc):
     """A wall hanging from the sky down to 2.9 above the floor, and in the doorway beneath it an
@@ -167,9 +161,7 @@ def level_74():
 
 def piston_saw(d, x, low, high, speed):
     """A saw that rises from `low` to `high` and sinks again, for ever."""
-    node = d.saw(x, low, high - low, speed)
-    node["fields"]["ObjMovement"]["type"] = "Vertical"
-    return node
+    return d.saw(x, low, high - low, speed, vertical=True)
 
 
 @level("normal", 75)
@@ -189,7 +181,7 @@ def level_75():
     piston_saw(d, 1.3, -3.6, 0.6, 1.4)
     d.star(-0.1, 1.1)
     d.goal(2.8, 0.6, 1.3, 2.4)
-    locked_man(d, -2.9, -1.4)
+    d.man(-2.9, -1.4, held=True)
     d.lose_sound("hit")
     d.solve(swipe(75, 0.6, 0.2), swipe(90, 1.2, 0.2), swipe(65, 1.0, 0.2))
     return d
@@ -210,7 +202,7 @@ def level_76():
     wall_jet(d, -1.35, 1.4, facing_right=True)
     d.star(-0.2, 0.5)
     d.goal(2.6, 3.0, 1.6, 2.4)
-    locked_man(d, -0.2, -3.8)
+    d.man(-0.2, -3.8, held=True)
     d.lose_sound("fire")
     d.solve(swipe(90, 3.1, 0.2), swipe(90, 0.8, 0.2), swipe(90, 0.8, 0.2), swipe(30, 0.7, 0.2))
     return d
