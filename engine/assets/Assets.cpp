@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -14,9 +16,19 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
+// A folder's files by name without extension (the first by file name where several share
+// one), kept while the folder's modification time stays the same: levels name hundreds of
+// sprites of one folder, and listing it for each would dominate a level's load.
+struct FolderListing {
+    fs::file_time_type modified;
+    std::map<fs::path, fs::path> byStem;
+};
+
 struct AssetsState {
     fs::path root;
     bool isFound = false;
+    std::mutex listingsMutex;
+    std::map<fs::path, FolderListing> listings;
 };
 
 AssetsState& State() {
@@ -83,15 +95,24 @@ std::optional<fs::path> Assets::Resolve(std::string_view path, std::string_view 
     if (!ext.empty()) return std::nullopt;
 
     // No extension given: any file whose name without extension matches.
-    const fs::path stem = file.filename();
-    std::optional<fs::path> found;
-    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const fs::path& candidate = it->path();
-        if (candidate.stem() != stem || !it->is_regular_file(ec)) continue;
-        if (!found || candidate.filename() < found->filename()) found = candidate;
+    const fs::path folder = file.parent_path();
+    const fs::file_time_type modified = fs::last_write_time(folder, ec);
+    if (ec) return std::nullopt;
+    AssetsState& s = State();
+    std::lock_guard lock(s.listingsMutex);
+    FolderListing& listing = s.listings[folder];
+    if (listing.byStem.empty() || listing.modified != modified) {
+        listing = FolderListing{modified, {}};
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path& candidate = it->path();
+            if (!it->is_regular_file(ec)) continue;
+            auto [slot, isNew] = listing.byStem.try_emplace(candidate.stem(), candidate);
+            if (!isNew && candidate.filename() < slot->second.filename()) slot->second = candidate;
+        }
     }
-    return found;
+    const auto found = listing.byStem.find(file.filename());
+    if (found == listing.byStem.end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<std::string> Assets::ReadText(std::string_view path, std::string_view ext) {

@@ -68,6 +68,14 @@ TEST_F(AssetsTest, ResolvesResourcePaths) {
     }
 }
 
+TEST_F(AssetsTest, FilesAddedOrRemovedAfterALookupAreSeenByTheNext) {
+    ASSERT_FALSE(Assets::Resolve("Sprites/Star", "").has_value());
+    testsupport::WriteFile(dir / "Sprites/Star.svg", "<svg/>");
+    EXPECT_EQ(Assets::Resolve("Sprites/Star", ""), dir.Path() / "Sprites/Star.svg");
+    fs::remove(dir / "Sprites/Coin.png");
+    EXPECT_EQ(Assets::Resolve("Sprites/Coin", ""), dir.Path() / "Sprites/Coin.svg");
+}
+
 TEST_F(AssetsTest, PathsOutsideTheRootAreRefused) {
     testsupport::WriteFile(dir / "../outside.json", "{}");
     for (const char* path :
