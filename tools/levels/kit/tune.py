@@ -24,7 +24,7 @@ from levelkit import ASSETS  # noqa: E402
 
 SIZES = ("540x960", "1080x2340")
 # A swipe released while the play screen is still opening is not taken.
-kFirstWait = 0.6
+FIRST_WAIT = 0.6
 
 
 def level_path(ref):
@@ -102,7 +102,7 @@ def main():
                 for delta in deltas:
                     trial = [list(p) for p in params]
                     trial[i][field] += delta
-                    if field == 0 and trial[i][0] < (kFirstWait if i == 0 else 0.1):
+                    if field == 0 and trial[i][0] < (FIRST_WAIT if i == 0 else 0.1):
                         continue
                     if field == 2 and not 0.08 <= trial[i][2] <= 0.6:
                         continue
