@@ -7,7 +7,6 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
-
 @level("challenge", 2)
 def challenge_2():
     # The pond again, wider, with spikes guarding the near edge of the far bank and a star

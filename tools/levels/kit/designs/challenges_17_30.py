@@ -6,7 +6,6 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
-
 @level("challenge", 17)
 def challenge_17():
     # The ferry: the goal rides a raft over the lava; fetch the star hanging over the pool, then
@@ -169,7 +168,6 @@ def challenge_24():
     d.solve(swipe(0, 4.0, 0.2), swipe(60, 0.6, 0.2))
     d.hard = True
     return d
-
 
 
 @level("challenge", 25)

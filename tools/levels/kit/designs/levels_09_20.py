@@ -5,8 +5,6 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
-
-
 def rails(d, x, bottom, top, w=0.18):
     """Thin posts behind a lift, one at each x in `x`, from `bottom` up to `top`."""
     h = top - bottom

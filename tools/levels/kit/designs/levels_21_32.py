@@ -6,7 +6,6 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
-
 def surface(node, friction=None, bounciness=None):
     """Gives a block's collider a surface of its own: slippery ice, a springy board."""
     material = {}

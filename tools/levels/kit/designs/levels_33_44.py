@@ -6,9 +6,6 @@ from levelkit import LevelDesign, swipe
 from registry import level
 
 
-
-
-
 @level("normal", 33)
 def level_33():
     # One leap from bench to bench, but a saw bobs up and down in the gap like a piston: go when

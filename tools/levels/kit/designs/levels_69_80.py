@@ -47,7 +47,6 @@ def level_70():
     return d
 
 
-
 def curtain_wall(d, x0, x1, floor, delay, arc):
     """A wall hanging from the sky down to 2.9 above the floor, and in the doorway beneath it an
     electric fence stood on end: its arc is a curtain at x = arc, its posts lie along the floor
