@@ -133,19 +133,21 @@ std::string LoadedLevelAsset() {
     return "Levels/" + level->GetGameObject().Name();
 }
 
+bool IsTallScreen(int width, int height) {
+    return static_cast<long>(height) * 9 > static_cast<long>(width) * 16;
+}
+
 std::optional<std::vector<std::string>> LoadedLevelSolution() {
     const std::string asset = LoadedLevelAsset();
     if (asset.empty()) return std::nullopt;
     const std::optional<std::string> text = engine::Assets::ReadText(asset);
     if (!text) return std::nullopt;
     const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("solution")) return std::nullopt;
-    // Levels whose ground follows the screen's bottom edge may need other swipes on screens
-    // narrower than 9:16.
+    if (doc.is_discarded() || !doc.contains(kSolutionKey)) return std::nullopt;
     const engine::Camera* camera = engine::Camera::Main();
     const engine::Vec2 screen = camera ? camera->ScreenSize() : engine::Vec2{};
-    const bool isTall = screen.y * 9.0f > screen.x * 16.0f;
-    const char* key = isTall && doc.contains("solutionTall") ? "solutionTall" : "solution";
+    const bool isTall = IsTallScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    const char* key = isTall && doc.contains(kSolutionTallKey) ? kSolutionTallKey : kSolutionKey;
     if (!doc[key].is_array()) {
         engine::LogError(asset + ": field " + key + " is not an array of script lines");
         return std::nullopt;

@@ -15,6 +15,12 @@ engine::GameHooks Hooks();
 // Every component type the game and the engine author in prefabs (once per process).
 void RegisterAllComponents();
 
+// Level assets store their winning swipes under "solution"; a level whose ground follows the
+// screen's bottom edge may add "solutionTall" for screens narrower than 9:16.
+inline constexpr const char* kSolutionKey = "solution";
+inline constexpr const char* kSolutionTallKey = "solutionTall";
+bool IsTallScreen(int width, int height);
+
 // The resource path behind the placed level ("Levels/Level_12"), empty when none is loaded.
 std::string LoadedLevelAsset();
 // The loaded level's stored solution as script lines, if it has one: its "solutionTall" on

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/Game.h"
 #include "engine/math/Random.h"
 #include "tools/levels/RandomPlan.h"
 #include "tools/levels/SolutionScript.h"
@@ -47,9 +48,9 @@ TEST(SolutionScript, TallScreensUseTheirOwnSolutionWhenThereIsOne) {
     EXPECT_EQ(onPhone->Steps().size(), 2u);
     EXPECT_EQ(withoutTall->Steps().size(), 2u);
 
-    EXPECT_TRUE(SolutionScript::IsTallScreen(1080, 2340));
-    EXPECT_FALSE(SolutionScript::IsTallScreen(1080, 1920));
-    EXPECT_FALSE(SolutionScript::IsTallScreen(540, 960));
+    EXPECT_TRUE(Game::IsTallScreen(1080, 2340));
+    EXPECT_FALSE(Game::IsTallScreen(1080, 1920));
+    EXPECT_FALSE(Game::IsTallScreen(540, 960));
 }
 
 struct BadCase {

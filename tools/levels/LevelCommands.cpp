@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Game.h"
 #include "engine/assets/Assets.h"
 #include "tools/levels/LevelRunner.h"
 #include "tools/levels/RunResult.h"
@@ -18,8 +19,8 @@ std::optional<SolutionScript> SolutionFor(const LevelRef& level, ScreenSize size
         error = "no level asset " + level.AssetPath();
         return std::nullopt;
     }
-    std::optional<SolutionScript> solution = SolutionScript::FromLevelText(
-        *text, SolutionScript::IsTallScreen(size.width, size.height), error);
+    std::optional<SolutionScript> solution =
+        SolutionScript::FromLevelText(*text, Game::IsTallScreen(size.width, size.height), error);
     if (!solution) error = level.AssetPath() + ": " + error;
     return solution;
 }

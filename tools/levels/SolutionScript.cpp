@@ -2,12 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Game.h"
 #include "tools/levels/SwipeVariant.h"
 
 namespace {
 
-constexpr const char* kSolutionKey = "solution";
-constexpr const char* kSolutionTallKey = "solutionTall";
 constexpr double kDefaultHold = 0.2;
 
 bool ReadPoint(const nlohmann::json& value, engine::Vec2& out) {
@@ -63,11 +62,6 @@ std::optional<ScriptStep> ReadStep(const nlohmann::json& line, std::string& erro
 
 }  // namespace
 
-bool SolutionScript::IsTallScreen(int width, int height) {
-    // Narrower than 9:16.
-    return static_cast<long>(height) * 9 > static_cast<long>(width) * 16;
-}
-
 std::optional<SolutionScript> SolutionScript::FromLevelText(const std::string& levelText,
                                                             bool isTall, std::string& error) {
     const nlohmann::json doc = nlohmann::json::parse(levelText, nullptr, false);
@@ -75,7 +69,8 @@ std::optional<SolutionScript> SolutionScript::FromLevelText(const std::string& l
         error = "the level is not a JSON object";
         return std::nullopt;
     }
-    const char* key = isTall && doc.contains(kSolutionTallKey) ? kSolutionTallKey : kSolutionKey;
+    const char* key = isTall && doc.contains(Game::kSolutionTallKey) ? Game::kSolutionTallKey
+                                                                     : Game::kSolutionKey;
     if (!doc.contains(key)) {
         error = std::string("no \"") + key + "\"";
         return std::nullopt;

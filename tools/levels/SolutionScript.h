@@ -19,7 +19,6 @@ public:
     // Nothing, with `error` naming the field, when the level has no usable solution.
     static std::optional<SolutionScript> FromLevelText(const std::string& levelText, bool isTall,
                                                        std::string& error);
-    static bool IsTallScreen(int width, int height);
 
     explicit SolutionScript(std::vector<ScriptStep> steps) : steps(std::move(steps)) {}
 
