@@ -288,9 +288,8 @@ void UISystem::ProcessPointer() {
     // A pointer resting where it was, with nothing pressed, has nothing to route: skip the layout
     // and the ray cast, the bulk of an idle frame. (Its over-UI flag is refreshed when it moves.)
     const bool isIdle = !state.WentDown() && !state.IsHeld() && !state.WentUp() && !press.isDown;
-    if (isIdle && hasHoverPosition && at == hoverPosition) return;
-    hoverPosition = at;
-    hasHoverPosition = true;
+    if (isIdle && lastPointerPosition == at) return;
+    lastPointerPosition = at;
     Layout();
     // A release and a new press may both arrive before one frame; the release of a press
     // already held comes first.

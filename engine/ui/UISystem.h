@@ -128,8 +128,7 @@ private:
     uint64_t nextCanvasSequence = 1;
     Press press;
     bool isPointerProcessed = false;
-    bool hasHoverPosition = false;
-    Vec2 hoverPosition;
+    std::optional<Vec2> lastPointerPosition;  // where the pointer was last routed
     bool isDrawListStale = true;
     DrawList drawList;
 };
