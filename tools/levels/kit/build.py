@@ -64,22 +64,21 @@ def comparable(node):
 
 def check():
     blocksprites.missing = []
-    stale = []
+    stale = 0
     for ref, make in DESIGNS.items():
         design = make()
         try:
             with open(design.path()) as f:
-                stored = json.load(f)
+                matches = comparable(design.to_json()) == comparable(json.load(f))
+            why = "does not match its design"
         except (OSError, ValueError) as error:
-            stale.append("%s (%s)" % (ref, error))
-            continue
-        if comparable(design.to_json()) != comparable(stored):
-            stale.append(ref)
-    for ref in stale:
-        print("level %s does not match its design: run build.py %s" % (ref, ref.split(" ")[0]))
+            matches, why = False, "cannot be read (%s)" % error
+        if not matches:
+            stale += 1
+            print("level %s %s: run build.py %s" % (ref, why, ref))
     for name in sorted(set(blocksprites.missing)):
         print("sprite %s is missing: run build.py to draw it" % name)
-    print("%d designs, %d stale" % (len(DESIGNS), len(stale)))
+    print("%d designs, %d stale" % (len(DESIGNS), stale))
     return 1 if stale or blocksprites.missing else 0
 
 

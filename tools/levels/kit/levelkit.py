@@ -37,6 +37,15 @@ LOSE_SOUNDS = {
 SWIPE_LENGTH = 1.5
 
 
+def level_asset(ref):
+    """The asset file of a level by the level tool's name for it (9, bonus, challenge:3)."""
+    if ref == "bonus":
+        return os.path.join(ASSETS, "LevelsBonus", "LevelBonus_1.json")
+    if ref.startswith("challenge:"):
+        return os.path.join(ASSETS, "LevelsChallenge", "LevelChallenge_%s.json" % ref[10:])
+    return os.path.join(ASSETS, "Levels", "Level_%s.json" % ref)
+
+
 def _r(value):
     return round(float(value), 3)
 
@@ -78,13 +87,12 @@ class LevelDesign:
     """One level being laid out. Methods add objects in drawing order and return the node so a
     caller can tweak it; `parent=` puts an object on a moving or screen-following carrier."""
 
-    def __init__(self, kind, number, background="meadow", name=None):
+    def __init__(self, kind, number, background="meadow"):
         assert kind in ("normal", "bonus", "challenge")
         assert background in BACKGROUNDS, background
         self.kind = kind
         self.number = number
-        self.name = name or {"normal": "Level_%d", "bonus": "LevelBonus_%d",
-                             "challenge": "LevelChallenge_%d"}[kind] % number
+        self.name = os.path.splitext(os.path.basename(level_asset(self.ref())))[0]
         self.children = []
         self.traps = []
         self.items = []
@@ -394,8 +402,7 @@ class LevelDesign:
         return doc
 
     def path(self):
-        folder = {"normal": "Levels", "bonus": "LevelsBonus", "challenge": "LevelsChallenge"}
-        return os.path.join(ASSETS, folder[self.kind], self.name + ".json")
+        return level_asset(self.ref())
 
     def ref(self):
         """How the level tool names this level."""

@@ -20,19 +20,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from build import DEFAULT_TOOL  # noqa: E402
-from levelkit import ASSETS  # noqa: E402
+from levelkit import level_asset  # noqa: E402
 
 SIZES = ("540x960", "1080x2340")
 # A swipe released while the play screen is still opening is not taken.
 FIRST_WAIT = 0.6
-
-
-def level_path(ref):
-    if ref == "bonus":
-        return os.path.join(ASSETS, "LevelsBonus", "LevelBonus_1.json")
-    if ref.startswith("challenge:"):
-        return os.path.join(ASSETS, "LevelsChallenge", "LevelChallenge_%s.json" % ref[10:])
-    return os.path.join(ASSETS, "Levels", "Level_%s.json" % ref)
 
 
 def to_params(solution):
@@ -82,7 +74,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--tool", default=DEFAULT_TOOL)
     args = parser.parse_args()
-    path = level_path(args.level)
+    path = level_asset(args.level)
     doc = json.load(open(path))
     if "solutionTall" in doc:
         sys.exit("tune does not handle levels with a second solution for tall screens")
