@@ -37,6 +37,11 @@ LOSE_SOUNDS = {
 SWIPE_LENGTH = 1.5
 
 
+def level_ref(kind, number):
+    """The level tool's name for a level: "9", "bonus", "challenge:3"."""
+    return {"normal": str(number), "bonus": "bonus", "challenge": "challenge:%d" % number}[kind]
+
+
 def level_asset(ref):
     """The asset file of a level by the level tool's name for it (9, bonus, challenge:3)."""
     if ref == "bonus":
@@ -406,8 +411,7 @@ class LevelDesign:
 
     def ref(self):
         """How the level tool names this level."""
-        return {"normal": str(self.number), "bonus": "bonus",
-                "challenge": "challenge:%d" % self.number}[self.kind]
+        return level_ref(self.kind, self.number)
 
     def write(self):
         with open(self.path(), "w") as out:
