@@ -13,6 +13,8 @@ public:
     engine::Button* button = nullptr;
     engine::AssetPath ball;
 
+    int Spawned() const { return spawned; }
+
     void Start() override;
     bool WantsUpdates() const override { return false; }
 

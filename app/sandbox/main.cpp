@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sandbox/DemoLamp.h"
-#include "app/sandbox/DemoSpawner.h"
+#include "app/sandbox/Sandbox.h"
 #include "engine/app/App.h"
-#include "engine/assets/Prefab.h"
-#include "engine/log/Log.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,12 +18,5 @@ int main(int argc, char** argv) {
         return parsed.ok ? 0 : 2;
     }
     engine::App app(parsed.options);
-    engine::GameHooks hooks;
-    hooks.start = [](engine::App& a) {
-        DemoLamp::Register();
-        DemoSpawner::Register();
-        if (!engine::Prefab::Instantiate(engine::Prefab::Load("Demo/Sandbox"), a.GetScene()))
-            engine::LogError("The sandbox scene could not be built");
-    };
-    return app.Run(hooks);
+    return app.Run(Sandbox::Hooks());
 }

@@ -29,7 +29,7 @@
 namespace engine {
 namespace {
 
-constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr double kVirtualFrame = 1.0 / 60.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
 const Color kClearColor{0.09f, 0.11f, 0.16f, 1.0f};
 
@@ -188,7 +188,6 @@ bool App::IsRunOver() const {
 }
 
 void App::StepFrame(float dt) {
-    pointer->BeginFrame();
     if (script) script->Update(now, *scriptHost);
     // The UI takes the frame's pointer first, so game code already knows in Update whether the
     // pointer is over a button.
@@ -199,8 +198,9 @@ void App::StepFrame(float dt) {
 
 void App::RunHeadless() {
     while (!IsRunOver()) {
-        StepFrame(static_cast<float>(kHeadlessFrame));
-        now = frameIndex * kHeadlessFrame;
+        pointer->BeginFrame();
+        StepFrame(static_cast<float>(kVirtualFrame));
+        now = frameIndex * kVirtualFrame;
         TakeDueScreenshots(false);
     }
 }
@@ -219,6 +219,9 @@ void App::RunWindow() {
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!IsRunOver()) {
+        // The events polled now belong to this frame: the pointer's went-down and went-up flags
+        // they set must survive until the UI and the game have read them in StepFrame.
+        pointer->BeginFrame();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (feed.Feed(e)) continue;
@@ -250,7 +253,8 @@ void App::RunWindow() {
             continue;
         }
         uint64_t current = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(current - last) / frequency;
+        double dt = options.isFixedStep ? kVirtualFrame
+                                        : static_cast<double>(current - last) / frequency;
         last = current;
         StepFrame(static_cast<float>(dt));
         now += dt;

@@ -15,6 +15,9 @@ struct ScreenshotRequest {
 struct AppOptions {
     std::string dataDir;  // empty: the platform's per-user data folder
     bool isHeadless = false;
+    // A window that still steps the virtual 60 Hz clock, so tests can drive it with real window
+    // events and get the same frames every run. Headless runs always step it.
+    bool isFixedStep = false;
     int width = 540;
     int height = 960;
     std::optional<double> seconds;

@@ -106,6 +106,10 @@ void AudioSystem::Impl::Open(AudioSystem* self) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    // SDL_mixer marks a paused channel with the tick it paused at, so a pause in the first
+    // millisecond after SDL started its clock (tick 0) would be taken for no pause at all.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     int count = Mix_AllocateChannels(std::clamp(settings.channels, 2, 256));
     Mix_ReserveChannels(1);  // the music channel
     channelOwner.assign(static_cast<size_t>(count), 0);

@@ -2,8 +2,8 @@
 // The primary pointer as the game sees it: the mouse on a desktop, the first finger on a phone.
 // The host feeds it raw events between frames; the game reads it during the frame.
 //
-//   host, each frame:   BeginFrame(); Press/Move/Release(...) for every event; the UI ray cast
-//                       calls SetOverUI(); then the scene ticks
+//   host, each frame:   BeginFrame(); Press/Move/Release(...) for every event polled or scripted
+//                       for this frame; the UI ray cast calls SetOverUI(); then the scene ticks
 //   game, in Update:    WentDown()  held / IsHeld()  WentUp()  Position()  IsOverUI()
 //
 // Multi-touch is off: the finger that goes down while nothing is held owns the pointer until it

@@ -1,0 +1,69 @@
+// A person's mouse and finger, as real SDL events through the window loop: clicks press buttons
+// and drags fling the ragdoll to a win, in the game and in the sandbox.
+
+#include <gtest/gtest.h>
+
+#include "app/Game.h"
+#include "app/sandbox/DemoSpawner.h"
+#include "app/sandbox/Sandbox.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/TestSupport.h"
+#include "tests/window/WindowFeed.h"
+
+using windowtest::Device;
+
+namespace {
+
+class WindowInput : public ::testing::TestWithParam<Device> {};
+
+// The first launch opens level 1; the next one the main menu, whose Play opens level 2.
+TEST_P(WindowInput, ClicksAndSwipesPlayTheGame) {
+    testsupport::TempDir dir;
+    const std::string firstLaunch =
+        "{\"until\": \"level loaded\"}\n"
+        "{\"solve\": true}\n"
+        "{\"until\": \"level won\", \"timeout\": 15}\n";
+    EXPECT_EQ(windowtest::RunInWindow(windowtest::WindowOptions(dir.Path().string(), 3000),
+                                      Game::Hooks(), firstLaunch, GetParam()),
+              0)
+        << "level 1 was not won by " << windowtest::Name(GetParam());
+
+    const std::string fromTheMenu =
+        "{\"until\": \"screen MainMenu\", \"timeout\": 10}\n"
+        "{\"wait\": 2.5}\n"  // the loading screen fades out over the menu
+        "{\"tap\": \"MainMenu/btnPlay\"}\n"
+        "{\"until\": \"level loaded\", \"timeout\": 5}\n"
+        "{\"solve\": true}\n"
+        "{\"until\": \"level won\", \"timeout\": 15}\n";
+    EXPECT_EQ(windowtest::RunInWindow(windowtest::WindowOptions(dir.Path().string(), 3000),
+                                      Game::Hooks(), fromTheMenu, GetParam()),
+              0)
+        << "Play or level 2 did not answer " << windowtest::Name(GetParam());
+}
+
+TEST_P(WindowInput, SandboxButtonDropsABallPerClick) {
+    testsupport::TempDir dir;
+    engine::GameHooks hooks = Sandbox::Hooks();
+    hooks.condition = [](std::string_view condition) -> std::optional<bool> {
+        if (condition != "two balls dropped") return std::nullopt;
+        engine::Scene* scene = engine::Scene::Current();
+        engine::GameObject* button = scene ? scene->FindByNamePath("btnSpawn") : nullptr;
+        const DemoSpawner* spawner = button ? button->GetComponent<DemoSpawner>() : nullptr;
+        return spawner && spawner->Spawned() == 2;
+    };
+    const std::string script =
+        "{\"wait\": 0.3}\n"
+        "{\"tap\": \"btnSpawn\"}\n"
+        "{\"wait\": 0.2}\n"
+        "{\"tap\": \"btnSpawn\"}\n"
+        "{\"until\": \"two balls dropped\", \"timeout\": 1}\n";
+    EXPECT_EQ(windowtest::RunInWindow(windowtest::WindowOptions(dir.Path().string(), 600), hooks,
+                                      script, GetParam()),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, WindowInput, ::testing::Values(Device::Mouse, Device::Finger),
+                         [](const auto& info) { return windowtest::Name(info.param); });
+
+}  // namespace
