@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/App.h"
 #include "app/Game.h"
+#include "engine/app/App.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchLevels.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/Internals.h"
 #include "engine/physics/detail/WorldImpl.h"
 #include "engine/scene/Scene.h"
-#include "bench/BenchLevels.h"
 #include "tools/levels/LevelHost.h"
 #include "tools/levels/LevelRef.h"
 #include "tools/levels/SolutionScript.h"

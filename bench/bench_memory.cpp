@@ -9,9 +9,9 @@
 #include <fstream>
 #include <vector>
 
+#include "bench/BenchLevels.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "bench/BenchLevels.h"
 #include "tools/levels/LevelHost.h"
 #include "tools/levels/LevelRef.h"
 

@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchRecorder.h"
 #include <sqlite3.h>
 #include <unistd.h>
+#include "bench/BenchRecorder.h"
 
 #include <cstdio>
 #include <filesystem>

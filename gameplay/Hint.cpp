@@ -40,8 +40,8 @@ engine::Routine Hint::AnimateLine() {
     isDrawn = true;
     lineRenderer->SetEnabled(true);
     // Built before the co_await (GCC 12 mishandles temporaries inside co_await expressions).
-    engine::Routine drawing = DrawLineSegments(*lineRenderer, linePoints,
-                                               SegmentTime(animationDuration, pointsCount),
-                                               GetScene().GetClock());
+    engine::Routine drawing =
+        DrawLineSegments(*lineRenderer, linePoints, SegmentTime(animationDuration, pointsCount),
+                         GetScene().GetClock());
     co_await drawing;
 }

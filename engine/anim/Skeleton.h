@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Affine2.h"
 #include "engine/anim/BonePose.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDrawItem.h"
+#include "engine/math/Affine2.h"
 #include "engine/math/Color.h"
 
 namespace engine {

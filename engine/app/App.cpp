@@ -16,9 +16,9 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene/Scene.h"
 #include "engine/scenerender/RenderRegistration.h"
 #include "engine/scenerender/WorldRenderSystem.h"
-#include "engine/scene/Scene.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SettingsStore.h"
@@ -37,9 +37,15 @@ nlohmann::json PrefsJson(const SettingsStore& store) {
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& e : store.Entries()) {
         switch (e.type) {
-            case SettingsStore::ValueType::Int: prefs[e.key] = e.intValue; break;
-            case SettingsStore::ValueType::Float: prefs[e.key] = e.floatValue; break;
-            case SettingsStore::ValueType::Text: prefs[e.key] = e.textValue; break;
+            case SettingsStore::ValueType::Int:
+                prefs[e.key] = e.intValue;
+                break;
+            case SettingsStore::ValueType::Float:
+                prefs[e.key] = e.floatValue;
+                break;
+            case SettingsStore::ValueType::Text:
+                prefs[e.key] = e.textValue;
+                break;
         }
     }
     return prefs;
@@ -89,10 +95,9 @@ App::App(AppOptions o) : options(std::move(o)) {
     std::filesystem::create_directories(dataDir, ec);
     if (options.logToFile && !ec) logging::OpenFile(dataDir / "stickfling.log");
 
-    uint64_t seed = options.hasSeed ? options.seed
-                    : options.isHeadless
-                        ? 0
-                        : static_cast<uint64_t>(SDL_GetPerformanceCounter());
+    uint64_t seed = options.hasSeed      ? options.seed
+                    : options.isHeadless ? 0
+                                         : static_cast<uint64_t>(SDL_GetPerformanceCounter());
     Random::Shared().Seed(seed);
 
     store = std::make_unique<SettingsStore>(dataDir / SettingsStore::FileName);
@@ -117,8 +122,8 @@ App::App(AppOptions o) : options(std::move(o)) {
     RegisterEngineComponents();
     PhysicsWorld::Of(*scene);
     TweenManager::Of(*scene);
-    audio = scene->AddSystem(std::make_unique<AudioSystem>(
-        AudioSettings{.isHeadless = options.isHeadless}));
+    audio = scene->AddSystem(
+        std::make_unique<AudioSystem>(AudioSettings{.isHeadless = options.isHeadless}));
     WorldRenderSystem& world = WorldRenderSystem::Of(*scene);
     world.SetScreenSize(device->Size());
     AddDrawPass([&world](RenderDevice& d) { world.Draw(d); });
@@ -139,9 +144,15 @@ App::~App() {
     logging::CloseFile();
 }
 
-Scene& App::GetScene() { return *scene; }
-RenderDevice& App::Device() { return *device; }
-PointerState& App::Pointer() { return *pointer; }
+Scene& App::GetScene() {
+    return *scene;
+}
+RenderDevice& App::Device() {
+    return *device;
+}
+PointerState& App::Pointer() {
+    return *pointer;
+}
 
 void App::AddDrawPass(std::function<void(RenderDevice&)> pass) {
     drawPasses.push_back(std::move(pass));
@@ -226,9 +237,13 @@ void App::RunWindow() {
         while (SDL_PollEvent(&e)) {
             if (feed.Feed(e)) continue;
             switch (e.type) {
-                case SDL_QUIT: isQuitRequested = true; break;
+                case SDL_QUIT:
+                    isQuitRequested = true;
+                    break;
                 case SDL_APP_WILLENTERBACKGROUND:
-                case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); break;
+                case SDL_APP_DIDENTERBACKGROUND:
+                    SetPaused(true);
+                    break;
                 case SDL_APP_DIDENTERFOREGROUND:
                     SetPaused(false);
                     last = SDL_GetPerformanceCounter();  // the pause is not game time
@@ -245,7 +260,8 @@ void App::RunWindow() {
                                            device->Size());
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         if (isPaused) {
@@ -253,8 +269,8 @@ void App::RunWindow() {
             continue;
         }
         uint64_t current = SDL_GetPerformanceCounter();
-        double dt = options.isFixedStep ? kVirtualFrame
-                                        : static_cast<double>(current - last) / frequency;
+        double dt =
+            options.isFixedStep ? kVirtualFrame : static_cast<double>(current - last) / frequency;
         last = current;
         StepFrame(static_cast<float>(dt));
         now += dt;
@@ -265,7 +281,8 @@ void App::RunWindow() {
 
 void App::DrawFrame() {
     device->BeginFrame(kClearColor);
-    for (auto& pass : drawPasses) pass(*device);
+    for (auto& pass : drawPasses)
+        pass(*device);
     device->EndFrame();
 }
 

@@ -154,7 +154,9 @@ std::unique_ptr<ScriptRunner> ScriptRunner::FromText(const std::string& text,
     return runner;
 }
 
-bool ScriptRunner::IsFinished() const { return hasFailed || current >= steps.size(); }
+bool ScriptRunner::IsFinished() const {
+    return hasFailed || current >= steps.size();
+}
 
 void ScriptRunner::Fail(const Step& step, const std::string& why) {
     hasFailed = true;
@@ -182,7 +184,8 @@ bool ScriptRunner::RunStep(Step& s, double now, ScriptHost& host) {
     const double elapsed = now - stepStart;
     auto screen = [&](Vec2 p) { return s.isWorld ? host.WorldToScreen(p) : p; };
     switch (s.kind) {
-        case StepKind::Wait: return elapsed + 1e-9 >= s.seconds;
+        case StepKind::Wait:
+            return elapsed + 1e-9 >= s.seconds;
         case StepKind::Until: {
             std::optional<bool> met = host.Condition(s.text);
             if (!met.has_value()) {
@@ -193,9 +196,15 @@ bool ScriptRunner::RunStep(Step& s, double now, ScriptHost& host) {
             if (elapsed >= s.seconds) Fail(s, "timed out waiting for \"" + s.text + "\"");
             return false;
         }
-        case StepKind::Down: host.PointerDown(screen(s.from)); return true;
-        case StepKind::Move: host.PointerMove(screen(s.from)); return true;
-        case StepKind::Up: host.PointerUp(screen(s.from)); return true;
+        case StepKind::Down:
+            host.PointerDown(screen(s.from));
+            return true;
+        case StepKind::Move:
+            host.PointerMove(screen(s.from));
+            return true;
+        case StepKind::Up:
+            host.PointerUp(screen(s.from));
+            return true;
         case StepKind::Swipe: {
             // Phase 0: press. Phases 1..kSwipeMoves: moves spread over the hold. Then release.
             if (s.phase == 0) {
@@ -241,18 +250,24 @@ bool ScriptRunner::RunStep(Step& s, double now, ScriptHost& host) {
             }
             std::vector<Step> inserted;
             std::string joined;
-            for (const auto& l : *lines) joined += l + "\n";
+            for (const auto& l : *lines)
+                joined += l + "\n";
             if (!ParseLines(joined, sourceName + " (solution)", inserted)) {
                 Fail(s, "the level's stored solution is malformed");
                 return false;
             }
-            for (auto& step : inserted) step.line = s.line;
+            for (auto& step : inserted)
+                step.line = s.line;
             steps.insert(steps.begin() + static_cast<long>(current) + 1, inserted.begin(),
                          inserted.end());
             return true;
         }
-        case StepKind::Screenshot: host.Screenshot(s.text); return true;
-        case StepKind::Dump: host.Dump(s.text); return true;
+        case StepKind::Screenshot:
+            host.Screenshot(s.text);
+            return true;
+        case StepKind::Dump:
+            host.Dump(s.text);
+            return true;
     }
     return true;
 }

@@ -53,10 +53,10 @@ public:
         Builder& Field(std::string fieldName, D C::*outer, M D::*inner) {
             static_assert(!FieldNeedsNames<M>(), "an enum field needs its names");
             static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type");
-            fields.Add({std::move(fieldName), &FieldTypeOf<M>(), {},
-                        [outer, inner](void* owner) -> void* {
-                            return &((Owner(owner)->*outer).*inner);
-                        }});
+            fields.Add(
+                {std::move(fieldName), &FieldTypeOf<M>(), {}, [outer, inner](void* owner) -> void* {
+                     return &((Owner(owner)->*outer).*inner);
+                 }});
             return *this;
         }
         template <class C, class D, class M>

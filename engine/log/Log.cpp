@@ -24,10 +24,14 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -49,14 +53,19 @@ void Log(LogLevel level, std::string_view message) {
         LogRecord record{level, std::string(message)};
         // Copy so a sink may remove itself while being called.
         auto sinks = s.sinks;
-        for (auto& [id, sink] : sinks) sink(record);
+        for (auto& [id, sink] : sinks)
+            sink(record);
     }
 }
 
 namespace logging {
 
-void SetMinLevel(LogLevel level) { State().minLevel = level; }
-void SetConsole(bool enabled) { State().console = enabled; }
+void SetMinLevel(LogLevel level) {
+    State().minLevel = level;
+}
+void SetConsole(bool enabled) {
+    State().console = enabled;
+}
 
 bool OpenFile(const std::filesystem::path& path) {
     LogState& s = State();
@@ -69,7 +78,9 @@ bool OpenFile(const std::filesystem::path& path) {
     return true;
 }
 
-void CloseFile() { State().file.close(); }
+void CloseFile() {
+    State().file.close();
+}
 
 int AddSink(Sink sink) {
     LogState& s = State();
@@ -78,14 +89,18 @@ int AddSink(Sink sink) {
     return id;
 }
 
-void RemoveSink(int id) { State().sinks.erase(id); }
+void RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 }  // namespace logging
 
 LogCapture::LogCapture()
     : sinkId(logging::AddSink([this](const LogRecord& r) { records.push_back(r); })) {}
 
-LogCapture::~LogCapture() { logging::RemoveSink(sinkId); }
+LogCapture::~LogCapture() {
+    logging::RemoveSink(sinkId);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (const auto& r : records)
@@ -101,7 +116,8 @@ bool LogCapture::ContainsText(std::string_view text) const {
 
 size_t LogCapture::Count(LogLevel level) const {
     size_t n = 0;
-    for (const auto& r : records) n += r.level == level ? 1 : 0;
+    for (const auto& r : records)
+        n += r.level == level ? 1 : 0;
     return n;
 }
 

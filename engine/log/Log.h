@@ -15,10 +15,18 @@ enum class LogLevel { Debug, Info, Warning, Error };
 std::string_view LogLevelName(LogLevel level);
 
 void Log(LogLevel level, std::string_view message);
-inline void LogDebug(std::string_view message) { Log(LogLevel::Debug, message); }
-inline void LogInfo(std::string_view message) { Log(LogLevel::Info, message); }
-inline void LogWarning(std::string_view message) { Log(LogLevel::Warning, message); }
-inline void LogError(std::string_view message) { Log(LogLevel::Error, message); }
+inline void LogDebug(std::string_view message) {
+    Log(LogLevel::Debug, message);
+}
+inline void LogInfo(std::string_view message) {
+    Log(LogLevel::Info, message);
+}
+inline void LogWarning(std::string_view message) {
+    Log(LogLevel::Warning, message);
+}
+inline void LogError(std::string_view message) {
+    Log(LogLevel::Error, message);
+}
 
 struct LogRecord {
     LogLevel level;
@@ -31,7 +39,8 @@ using Sink = std::function<void(const LogRecord&)>;
 // Lines below this level are dropped everywhere (console, file and sinks). Default: Info.
 void SetMinLevel(LogLevel level);
 void SetConsole(bool enabled);
-// Appends to the file (e.g. <data>/stickfling.log); returns false and logs when it cannot be opened.
+// Appends to the file (e.g. <data>/stickfling.log); returns false and logs when it cannot be
+// opened.
 bool OpenFile(const std::filesystem::path& path);
 void CloseFile();
 int AddSink(Sink sink);

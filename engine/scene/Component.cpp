@@ -6,8 +6,12 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
-Scene& Component::GetScene() const { return owner->GetScene(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return owner->GetScene();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return isEnabled && owner && owner->ActiveInHierarchy() && !owner->IsPendingDestroy();
@@ -32,8 +36,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return GetScene().Routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { GetScene().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    GetScene().Routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { GetScene().Routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    GetScene().Routines().StopAll(this);
+}
 
 }  // namespace engine

@@ -37,7 +37,8 @@ void GameObject::RefreshActive(bool parentActive) {
     }
     if (isActiveInHierarchy != nowActive) return;  // a callback flipped us back
     auto kids = children;
-    for (GameObject* child : kids) child->RefreshActive(isActiveInHierarchy);
+    for (GameObject* child : kids)
+        child->RefreshActive(isActiveInHierarchy);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

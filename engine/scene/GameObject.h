@@ -89,7 +89,8 @@ public:
         if (!includeInactive && !isActiveInHierarchy) return;
         for (const auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c.isPendingRemoval) out.push_back(t);
-        for (GameObject* child : children) child->GetComponentsInChildren(out, includeInactive);
+        for (GameObject* child : children)
+            child->GetComponentsInChildren(out, includeInactive);
     }
     template <typename T>
     T* GetComponentInParent() const {

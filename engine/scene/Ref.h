@@ -43,7 +43,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { ptr = nullptr; life.reset(); }
+    void Reset() {
+        ptr = nullptr;
+        life.reset();
+    }
 
 private:
     T* ptr = nullptr;

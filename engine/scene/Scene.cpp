@@ -25,7 +25,9 @@ Scene::~Scene() {
     }
 }
 
-Scene* Scene::Current() { return currentScene; }
+Scene* Scene::Current() {
+    return currentScene;
+}
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name), nextObjectId++);
@@ -128,7 +130,8 @@ void Scene::Tick(float realDelta) {
     while (fixedAccumulator >= step - 1e-6f) {
         fixedAccumulator -= step;
         ForEachLive(&Component::FixedUpdate);
-        for (size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(step);
+        for (size_t i = 0; i < systems.size(); ++i)
+            systems[i]->FixedStep(step);
         RunPendingStarts();
     }
     if (fixedAccumulator < 0.0f) fixedAccumulator = 0.0f;
@@ -140,7 +143,8 @@ void Scene::Tick(float realDelta) {
     for (size_t i = 0; i < systems.size(); ++i)
         systems[i]->Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
     ForEachLive(&Component::LateUpdate);
-    for (size_t i = 0; i < systems.size(); ++i) systems[i]->LateUpdate();
+    for (size_t i = 0; i < systems.size(); ++i)
+        systems[i]->LateUpdate();
     FlushDestroyed();
 }
 
@@ -187,7 +191,8 @@ void Scene::DestroyTree(GameObject* object) {
     object->isPendingDestroy = true;
     object->RefreshActive(false);  // OnDisable for every live component below
     auto kids = object->children;
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyTree(*it);
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        DestroyTree(*it);
     object->children.clear();
     for (auto& slot : object->components) {
         Component* c = slot.get();
@@ -208,16 +213,20 @@ void Scene::Detach(GameObject* object) {
     }
 }
 
-void Scene::AttachRoot(GameObject* object) { roots.push_back(object); }
+void Scene::AttachRoot(GameObject* object) {
+    roots.push_back(object);
+}
 
 void Scene::Quit() {
     if (hasQuit) return;
     std::vector<Component*> all;
-    for (GameObject* root : roots) root->GetComponentsInChildren(all, true);
+    for (GameObject* root : roots)
+        root->GetComponentsInChildren(all, true);
     std::vector<Ref<Component>> refs(all.begin(), all.end());
     for (auto& ref : refs)
         if (Component* c = ref.Get(); c && c->hasAwoken) c->OnApplicationQuit();
-    for (size_t i = 0; i < systems.size(); ++i) systems[i]->OnQuit();
+    for (size_t i = 0; i < systems.size(); ++i)
+        systems[i]->OnQuit();
     hasQuit = true;
     auto rootsCopy = roots;
     for (GameObject* root : rootsCopy) {
@@ -231,7 +240,8 @@ void Scene::Quit() {
 
 void Scene::SendApplicationPause(bool paused) {
     std::vector<Component*> all;
-    for (GameObject* root : roots) root->GetComponentsInChildren(all, false);
+    for (GameObject* root : roots)
+        root->GetComponentsInChildren(all, false);
     std::vector<Ref<Component>> refs(all.begin(), all.end());
     for (auto& ref : refs)
         if (Component* c = ref.Get()) c->OnApplicationPause(paused);
@@ -263,7 +273,8 @@ GameObject* Scene::FindByNamePath(std::string_view namePath) const {
             if (o->ActiveInHierarchy()) return o;
             if (!firstInactive) firstInactive = o;
         }
-        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+            stack.push_back(*it);
     }
     return firstInactive;
 }
@@ -274,7 +285,8 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
         GameObject* o = stack.back();
         stack.pop_back();
         if (o->ActiveInHierarchy() && o->Tag() == tag) return o;
-        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+            stack.push_back(*it);
     }
     return nullptr;
 }

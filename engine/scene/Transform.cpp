@@ -29,7 +29,8 @@ void Transform::SetLocalScale(Vec2 s) {
 void Transform::MarkDirty() {
     if (isDirty) return;  // descendants were marked when this one was
     isDirty = true;
-    for (GameObject* child : owner.Children()) child->GetTransform().MarkDirty();
+    for (GameObject* child : owner.Children())
+        child->GetTransform().MarkDirty();
 }
 
 void Transform::Refresh() const {
@@ -68,8 +69,10 @@ Vec2 Transform::LossyScale() const {
     float sy = std::sqrt(world.c * world.c + world.d * world.d);
     if (world.Determinant() < 0) {
         // Mirrored: keep the sign on the axis that was negative locally, else on x.
-        if (localScale.y < 0 && localScale.x >= 0) sy = -sy;
-        else sx = -sx;
+        if (localScale.y < 0 && localScale.x >= 0)
+            sy = -sy;
+        else
+            sx = -sx;
     }
     return {sx, sy};
 }

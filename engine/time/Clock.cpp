@@ -17,7 +17,11 @@ void Clock::BeginFrame(float realDelta) {
     ++frameCount;
 }
 
-Clock& Clock::Main() { return mainClock ? *mainClock : fallbackClock; }
-void Clock::SetMain(Clock* clock) { mainClock = clock; }
+Clock& Clock::Main() {
+    return mainClock ? *mainClock : fallbackClock;
+}
+void Clock::SetMain(Clock* clock) {
+    mainClock = clock;
+}
 
 }  // namespace engine

@@ -87,10 +87,13 @@ void WaitUntil::await_suspend(Routine::Handle h) noexcept {
 RoutineScheduler::RoutineScheduler(const Clock& c) : clock(c) {}
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries) Discard(*e);
+    for (auto& e : entries)
+        Discard(*e);
 }
 
-RoutineScheduler* RoutineScheduler::Current() { return currentScheduler; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return currentScheduler;
+}
 
 RoutineId RoutineScheduler::Start(const void* owner, Routine routine) {
     if (!routine.IsValid()) return 0;
@@ -150,12 +153,16 @@ bool RoutineScheduler::IsSatisfied(const Routine::promise_type& p) const {
     if (p.wait == Routine::WaitKind::Ready) return true;
     if (clock.FrameCount() <= p.suspendedFrame) return false;
     switch (p.wait) {
-        case Routine::WaitKind::Seconds: return clock.Time() + kTimeEpsilon >= p.resumeAt;
+        case Routine::WaitKind::Seconds:
+            return clock.Time() + kTimeEpsilon >= p.resumeAt;
         case Routine::WaitKind::UnscaledSeconds:
             return clock.UnscaledTime() + kTimeEpsilon >= p.resumeAt;
-        case Routine::WaitKind::NextFrame: return true;
-        case Routine::WaitKind::Until: return !p.until || p.until();
-        case Routine::WaitKind::Ready: return true;
+        case Routine::WaitKind::NextFrame:
+            return true;
+        case Routine::WaitKind::Until:
+            return !p.until || p.until();
+        case Routine::WaitKind::Ready:
+            return true;
     }
     return true;
 }
@@ -163,7 +170,8 @@ bool RoutineScheduler::IsSatisfied(const Routine::promise_type& p) const {
 void RoutineScheduler::Advance(Entry& e) {
     while (e.top && !e.stopped) {
         Routine::Handle leaf = e.top;
-        while (leaf.promise().child) leaf = leaf.promise().child;
+        while (leaf.promise().child)
+            leaf = leaf.promise().child;
         auto& p = leaf.promise();
         if (!IsSatisfied(p)) return;
         p.wait = Routine::WaitKind::Ready;

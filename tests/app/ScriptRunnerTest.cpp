@@ -19,8 +19,8 @@ struct FakeHost : ScriptHost {
     int frame = 0;
 
     void Note(const std::string& what, Vec2 p) {
-        events.push_back(std::to_string(frame) + " " + what + " " + std::to_string(int(p.x)) +
-                         "," + std::to_string(int(p.y)));
+        events.push_back(std::to_string(frame) + " " + what + " " + std::to_string(int(p.x)) + "," +
+                         std::to_string(int(p.y)));
     }
     void PointerDown(Vec2 p) override { Note("down", p); }
     void PointerMove(Vec2 p) override { Note("move", p); }
@@ -56,8 +56,8 @@ TEST(ScriptRunner, PointerStepsTakeAFrameEachAndWorldPointsAreConverted) {
     ASSERT_TRUE(r);
     FakeHost host;
     RunScript(*r, host);
-    EXPECT_EQ(host.events, (std::vector<std::string>{"0 down 10,20", "1 move 370,380",
-                                                     "2 up 30,40", "shot a.png", "dump s.json"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"0 down 10,20", "1 move 370,380", "2 up 30,40",
+                                                     "shot a.png", "dump s.json"}));
     EXPECT_EQ(r->ExitCode(), 0);
 }
 
@@ -138,10 +138,11 @@ TEST(ScriptRunner, MalformedLinesAreRefusedWithTheirLineNumber) {
 }
 
 TEST(AppOptions, ParsesEveryFlag) {
-    auto r = ParseAppOptions({"--headless", "--size", "1080x2340", "--data-dir", "/tmp/d",
-                              "--seconds", "2.5", "--script", "s.jsonl", "--screenshot", "a.png",
-                              "--at", "1", "--screenshot", "b.png", "--at", "2", "--dump-state",
-                              "out.json", "--seed", "7", "--level", "12"});
+    auto r = ParseAppOptions(
+        {"--headless", "--size",       "1080x2340", "--data-dir",   "/tmp/d", "--seconds",
+         "2.5",        "--script",     "s.jsonl",   "--screenshot", "a.png",  "--at",
+         "1",          "--screenshot", "b.png",     "--at",         "2",      "--dump-state",
+         "out.json",   "--seed",       "7",         "--level",      "12"});
     ASSERT_TRUE(r.ok) << r.error;
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.isHeadless);
@@ -157,9 +158,13 @@ TEST(AppOptions, ParsesEveryFlag) {
 }
 
 TEST(AppOptions, RefusesBadValues) {
-    for (auto args : std::vector<std::vector<std::string>>{
-             {"--size", "big"}, {"--size", "10x10"}, {"--frames", "-3"}, {"--level", "0"},
-             {"--at", "1"}, {"--seconds"}, {"--bogus"}}) {
+    for (auto args : std::vector<std::vector<std::string>>{{"--size", "big"},
+                                                           {"--size", "10x10"},
+                                                           {"--frames", "-3"},
+                                                           {"--level", "0"},
+                                                           {"--at", "1"},
+                                                           {"--seconds"},
+                                                           {"--bogus"}}) {
         EXPECT_FALSE(ParseAppOptions(args).ok) << args[0];
     }
 }

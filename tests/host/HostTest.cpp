@@ -17,9 +17,8 @@ using testsupport::WriteFile;
 namespace {
 
 int RunBinary(const char* binary, const TempDir& dir, const std::string& args) {
-    std::string cmd = std::string(binary) + " --headless --data-dir " +
-                      dir.Path().string() + " " + args + " > " + (dir / "out.txt").string() +
-                      " 2>&1";
+    std::string cmd = std::string(binary) + " --headless --data-dir " + dir.Path().string() + " " +
+                      args + " > " + (dir / "out.txt").string() + " 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -77,7 +76,8 @@ TEST(Host, SameInputsGiveTheSameDumpAndPicture) {
     for (const TempDir* d : {&a, &b}) {
         WriteFile(*d / "s.jsonl",
                   "{\"wait\": 0.2}\n{\"swipe\": [[100, 800], [300, 400]], \"hold\": 0.3}\n"
-                  "{\"wait\": 2.0}\n{\"screenshot\": \"" + (*d / "q.png").string() + "\"}\n");
+                  "{\"wait\": 2.0}\n{\"screenshot\": \"" +
+                      (*d / "q.png").string() + "\"}\n");
         ASSERT_EQ(RunBinary(SANDBOX_BINARY, *d,
                             "--seed 5 --script " + (*d / "s.jsonl").string() + " --screenshot " +
                                 (*d / "p.png").string() + " --at 0.8 --dump-state " +

@@ -37,16 +37,16 @@ protected:
                   "{\"until\": \"screen Win\", \"timeout\": 20}\n"
                   "{\"wait\": 3.1}\n"
                   "{\"tap\": \"" +
-                      tap +
-                      "\"}\n" + afterTap +
+                      tap + "\"}\n" + afterTap +
                       "{\"until\": \"screen GamePlay\", \"timeout\": 5}\n"
                       "{\"wait\": 0.5}\n"
                       "{\"dump\": \"" +
                       (data / "state.json").string() + "\"}\n");
-        const std::string cmd =
-            "SF_ASSETS_DIR=" + assets.Path().string() + " STICKFLING_REWARDED_ADS=fills " +
-            STICKFLING_BINARY + " --headless --seconds 60 --data-dir " + data.Path().string() + " --script " +
-            (data / "script.jsonl").string() + " > " + (data / "out.txt").string() + " 2>&1";
+        const std::string cmd = "SF_ASSETS_DIR=" + assets.Path().string() +
+                                " STICKFLING_REWARDED_ADS=fills " + STICKFLING_BINARY +
+                                " --headless --seconds 60 --data-dir " + data.Path().string() +
+                                " --script " + (data / "script.jsonl").string() + " > " +
+                                (data / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(data / "out.txt");
         return nlohmann::json::parse(ReadFile(data / "state.json"), nullptr, false);

@@ -27,7 +27,8 @@ TEST(Random, SameSeedSameSequenceAndRangesHold) {
         ASSERT_GE(f, 0.0f);
         ASSERT_LT(f, 1.0f);
     }
-    for (int n : seen) EXPECT_GT(n, 800);
+    for (int n : seen)
+        EXPECT_GT(n, 800);
     EXPECT_EQ(a.Range(5, 5), 5);
 }
 

@@ -44,7 +44,8 @@ protected:
     Host* host = scene.CreateObject("host")->AddComponent<Host>();
     std::vector<int> out;
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Tick(kFrame);
+        for (int i = 0; i < n; ++i)
+            scene.Tick(kFrame);
     }
 };
 
@@ -65,8 +66,14 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceThenOncePerFrame) {
 TEST_F(RoutineTest, WaitFollowsTheTimeScaleAndUnscaledDoesNot) {
     scene.GetClock().timeScale = 0.5f;
     bool scaled = false, unscaled = false;
-    host->StartRoutine([](bool& f) -> Routine { co_await Wait(0.5); f = true; }(scaled));
-    host->StartRoutine([](bool& f) -> Routine { co_await WaitUnscaled(0.5); f = true; }(unscaled));
+    host->StartRoutine([](bool& f) -> Routine {
+        co_await Wait(0.5);
+        f = true;
+    }(scaled));
+    host->StartRoutine([](bool& f) -> Routine {
+        co_await WaitUnscaled(0.5);
+        f = true;
+    }(unscaled));
     Frames(30);
     EXPECT_FALSE(scaled);
     EXPECT_TRUE(unscaled);

@@ -36,7 +36,8 @@ protected:
     std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
     void Frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) scene.Tick(dt);
+        for (int i = 0; i < n; ++i)
+            scene.Tick(dt);
     }
 };
 
@@ -48,14 +49,14 @@ TEST_F(SceneTest, LifecycleRunsInTheWrittenOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
     log.clear();
     scene.Tick(0.02f);  // exactly one fixed step
-    EXPECT_EQ(log, (std::vector<std::string>{"a:Start", "a:FixedUpdate", "a:Update",
-                                             "a:LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
     log.clear();
     scene.Destroy(o);
     EXPECT_TRUE(log.empty()) << "destruction waits for the end of the frame";
     scene.Tick(0.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable",
-                                             "a:OnDestroy"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
 }
 
 TEST_F(SceneTest, InactiveObjectDefersAwakeUntilActivated) {

@@ -21,8 +21,12 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path, ec);
 }
 
-std::filesystem::path SourceDir() { return SF_SOURCE_DIR; }
-std::filesystem::path BinaryDir() { return SF_BINARY_DIR; }
+std::filesystem::path SourceDir() {
+    return SF_SOURCE_DIR;
+}
+std::filesystem::path BinaryDir() {
+    return SF_BINARY_DIR;
+}
 
 void WriteFile(const std::filesystem::path& path, const std::string& content) {
     std::filesystem::create_directories(path.parent_path());
