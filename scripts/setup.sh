@@ -8,7 +8,7 @@ PACKAGES=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-comfortaa xvfb xauth python3
+  fonts-dejavu-core fonts-comfortaa xvfb xauth python3 clang-format
 )
 
 missing=()
