@@ -55,7 +55,9 @@ void SoundController::Start() {
 
 void SoundController::Update() {
     if (isDuplicate || !fade) return;
-    StepFade(GetScene().GetClock().DeltaTime());
+    // Real time: the music switched off under the pause popup, with game time stopped, still
+    // fades out.
+    StepFade(GetScene().GetClock().UnscaledDeltaTime());
 }
 
 void SoundController::OnDestroy() {

@@ -45,7 +45,11 @@ void SwipeController::Update() {
                             engine::Input::GetPointerUp();
     // The UI ray cast is the costly part of an idle frame; without a touch there is nothing to
     // keep from the UI.
-    if (!isTouching || InputUtil::CheckTouchUI()) return;
+    if (!isTouching) return;
+    if (InputUtil::CheckTouchUI()) {
+        if (engine::Input::GetPointerUp()) CancelSwipe();
+        return;
+    }
 
     engine::Vec2 position = engine::Input::PointerPosition();
     if (engine::Input::GetPointerDown()) {
@@ -57,6 +61,17 @@ void SwipeController::Update() {
     } else if (engine::Input::GetPointerUp()) {
         DetectSwipe(TouchType::End, position);
     }
+}
+
+void SwipeController::CancelSwipe() {
+    if (!isGestureHandled) return;
+    isGestureHandled = false;
+    if (isReduceGravity) {
+        if (Stickman* stickman = CurrentStickman()) stickman->ChangeGravity(1.0f);
+        isReduceGravity = false;
+    }
+    GameController* controller = GameController::instance;
+    if (controller && controller->effectAction) controller->effectAction->Up();
 }
 
 void SwipeController::DetectSwipe(TouchType touchType, engine::Vec2 position) {
