@@ -515,7 +515,7 @@ void GameController::LoadLevelBonus() {
 }
 
 void GameController::LoadLevelChallenge(int id) {
-    SetLevelLabel("Level Challenge");
+    SetLevelLabel("Challenge " + std::to_string(id));
     DestroyLevel();
     currentChallengeLevelID = id;
     if (Level* level =

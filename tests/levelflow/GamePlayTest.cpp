@@ -210,6 +210,28 @@ TEST_P(PlayScreenLayoutTest, TheHelpPanelShowsWholeAndNoneOfItsButtonsCoversAnot
     EXPECT_GE(frame.y, 0.0f);
 }
 
+// The bonus level shows the UI root's coin counter where the store button was; the caption
+// makes room for it and still reads whole.
+TEST_P(PlayScreenLayoutTest, CaptionsReadWholeBesideTheCoinCounter) {
+    UseBonusLevel(1, "Bonus");
+    UseChallengeLevel(2, "Plain");
+    Controller().LoadLevelBonus();
+    Run(0.2f);
+    engine::Text& caption = *Screen().textLevel;
+    EXPECT_EQ(caption.GetText(), "Level Bonus");
+    ASSERT_TRUE(UI().coinGroup->ActiveInHierarchy());
+    const engine::Rect captionRect = RectOf(caption.GetGameObject());
+    EXPECT_FALSE(captionRect.Overlaps(RectOf(*UI().coinGroup)));
+    EXPECT_FALSE(captionRect.Overlaps(RectOf(*Screen().btnBack)));
+    // The whole text fits its rect (it is drawn centred in it, on one line).
+    const float pixelsPerUnit = screenSize.x / 1080.0f;
+    EXPECT_LE(caption.PreferredSize().x * pixelsPerUnit, captionRect.width + 0.5f);
+
+    Controller().LoadLevelChallenge(2);
+    Run(0.2f);
+    EXPECT_EQ(caption.GetText(), "Challenge 2");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PlayScreenLayoutTest,
                          ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 2340}),
                          [](const ::testing::TestParamInfo<engine::Vec2>& info) {
