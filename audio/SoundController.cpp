@@ -55,9 +55,7 @@ void SoundController::Start() {
 
 void SoundController::Update() {
     if (isDuplicate || !fade) return;
-    // Real time: the music switched off under the pause popup, with game time stopped, still
-    // fades out.
-    StepFade(GetScene().GetClock().UnscaledDeltaTime());
+    StepFade(GetScene().GetClock().DeltaTime());
 }
 
 void SoundController::OnDestroy() {

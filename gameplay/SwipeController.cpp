@@ -22,9 +22,13 @@ engine::Vec2 SwipeController::ScreenToWorld(engine::Vec2 screen) {
 }
 
 engine::Vec2 SwipeController::NormalizeToLength(engine::Vec2 vector, float newLength) {
-    float length = vector.Length();
-    if (length == 0.0f) return {};
-    return vector * (newLength / length);
+    // In doubles, so a drag whose coordinates overflow a float's square still has a direction;
+    // one with no length or no finite direction is no swipe.
+    const double x = vector.x;
+    const double y = vector.y;
+    const double length = std::sqrt(x * x + y * y);
+    if (!(length > 0.0) || !std::isfinite(length) || !std::isfinite(newLength)) return {};
+    return {static_cast<float>(x / length * newLength), static_cast<float>(y / length * newLength)};
 }
 
 float SwipeController::StrengthFor(engine::Vec2 direction) const {
@@ -45,11 +49,7 @@ void SwipeController::Update() {
                             engine::Input::GetPointerUp();
     // The UI ray cast is the costly part of an idle frame; without a touch there is nothing to
     // keep from the UI.
-    if (!isTouching) return;
-    if (InputUtil::CheckTouchUI()) {
-        if (engine::Input::GetPointerUp()) CancelSwipe();
-        return;
-    }
+    if (!isTouching || InputUtil::CheckTouchUI()) return;
 
     engine::Vec2 position = engine::Input::PointerPosition();
     if (engine::Input::GetPointerDown()) {
@@ -61,17 +61,6 @@ void SwipeController::Update() {
     } else if (engine::Input::GetPointerUp()) {
         DetectSwipe(TouchType::End, position);
     }
-}
-
-void SwipeController::CancelSwipe() {
-    if (!isGestureHandled) return;
-    isGestureHandled = false;
-    if (isReduceGravity) {
-        if (Stickman* stickman = CurrentStickman()) stickman->ChangeGravity(1.0f);
-        isReduceGravity = false;
-    }
-    GameController* controller = GameController::instance;
-    if (controller && controller->effectAction) controller->effectAction->Up();
 }
 
 void SwipeController::DetectSwipe(TouchType touchType, engine::Vec2 position) {

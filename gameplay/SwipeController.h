@@ -9,9 +9,7 @@
 //                                         upward drag); gravity 1; markers up; jump voice
 //
 // Moved and End only follow a Begin this controller handled, so a touch that starts on a button
-// never reaches the ragdoll. A drag released over the UI (a popup that opened under the finger)
-// flings nothing but gives the ragdoll its gravity back. A press and release within one frame run
-// Begin then End.
+// never reaches the ragdoll. A press and release within one frame run Begin then End.
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -46,7 +44,6 @@ public:
 private:
     static Stickman* CurrentStickman();
     static engine::Vec2 ScreenToWorld(engine::Vec2 screen);
-    void CancelSwipe();
 
     bool isGestureHandled = false;  // a Begin was handled and its End not yet
 };

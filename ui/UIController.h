@@ -33,6 +33,7 @@ class CanvasScaler;
 }  // namespace engine
 class BaseUI;
 class BasePopup;
+class UnlockLevelPopup;
 class FlyViewManager;
 class GamePlay;
 class Win;
@@ -84,6 +85,7 @@ public:
     BasePopup* spinPopup = nullptr;
     BasePopup* ratePopup = nullptr;
     BasePopup* giftPopup = nullptr;
+    UnlockLevelPopup* unlockLevelPopup = nullptr;
     PausePopup* pausePopup = nullptr;
     BasePopup* quitPopup = nullptr;  // "Quit the game?", from the main menu's back key
     // Set by the store popup: whether it is in its random-item state (the coin counter then
