@@ -35,6 +35,7 @@ public:
     using LevelFlowTest::PlayLevel;
     using LevelFlowTest::ReachGoal;
     using LevelFlowTest::Run;
+    using LevelFlowTest::Tap;
     using LevelFlowTest::UI;
 
 protected:
@@ -59,17 +60,6 @@ public:
         engine::Input::Keys().Press(engine::Key::Back);
         Frame();
         engine::Input::Keys().BeginFrame();
-    }
-    // A real press and release at the object's centre, through the UI ray cast.
-    void Tap(const std::string& namePath) {
-        const auto at = engine::UISystem::Current()->ScreenPositionOf(namePath);
-        ASSERT_TRUE(at.has_value()) << namePath;
-        engine::PointerState& pointer = engine::Input::State();
-        pointer.BeginFrame();
-        pointer.Press(*at);
-        pointer.Release(*at);
-        Frame();
-        pointer.BeginFrame();
     }
 
 protected:
