@@ -1,6 +1,7 @@
 #include "sdk/detail/RemoteConfigAnswer.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -14,8 +15,11 @@ std::optional<IRemoteConfig::Values> ParseRemoteConfigAnswer(const std::string& 
         problem = "the answer is not JSON";
         return std::nullopt;
     }
-    if (root.is_object() && root.contains("entries") && root["entries"].is_object())
-        root = root["entries"];
+    // Moved, not copied: a copy of a deeply nested answer recurses once per level.
+    if (root.is_object() && root.contains("entries") && root["entries"].is_object()) {
+        nlohmann::json entries = std::move(root["entries"]);
+        root = std::move(entries);
+    }
     if (!root.is_object()) {
         problem = "the answer is not a JSON object";
         return std::nullopt;
