@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameController.h"
+#include "gameplay/ISuggestionPopup.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/ItemCollectSuggest.h"
 #include "gameplay/Level.h"
+#include "gameplay/Views.h"
 #include "services/Bridge.h"
-#include "ui/ISuggestionPopup.h"
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
 
@@ -24,14 +24,6 @@ namespace {
 
 constexpr float kCalibrationOffset = 200.0f;
 constexpr float kIndicatorSpacing = 100.0f;  // canvas units between indicator centres
-
-GameController* Controller() {
-    return GameController::instance;
-}
-
-ISuggestionPopup* SuggestionPopup() {
-    return UIController::instance ? UIController::instance->suggestionPopup : nullptr;
-}
 
 // A count badge or a video icon, whichever applies.
 void SetBoosterFace(int count, engine::GameObject* video, engine::GameObject* number,
@@ -47,8 +39,7 @@ void SetBoosterFace(int count, engine::GameObject* video, engine::GameObject* nu
 // --- Life cycle ---
 
 void GamePlay::Start() {
-    if (UIController::instance)
-        UIController::instance->CalibrationObject(groupBottom, kCalibrationOffset);
+    if (UI()) UI()->CalibrationObject(groupBottom, kCalibrationOffset);
     if (frameSuggestHelp) defaultSuggestHelpPosY = LocalY(*frameSuggestHelp);
     WireButtons();
 }
@@ -79,7 +70,7 @@ void GamePlay::OnOpen() {
     UpdateUIButtonPower();
     UpdateUIButtonMagnet();
     UpdateUIButtonSkip();
-    if (UIController::instance) SetShown(UIController::instance->coinGroup, false);
+    if (UI()) UI()->SetCoinCounterShown(false);
     BaseUI::OnOpen();
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
@@ -89,7 +80,7 @@ void GamePlay::OnOpen() {
 void GamePlay::OnClose() {
     BaseUI::OnClose();
     StopAllPending();
-    if (UIController::instance) SetShown(UIController::instance->coinGroup, true);
+    if (UI()) UI()->SetCoinCounterShown(true);
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     HideSuggestHelp();
@@ -111,17 +102,15 @@ void GamePlay::OnClickHint() {
     if (BlockClick()) return;
     HideSuggestHelp();
     Controller()->ShowHint();
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnHint();
-    SetShown(btnHint, false);
-    SetShown(btnHintSuggest, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnHint();
+    SetBoosterShown(Booster::Hint, false);
 }
 
 void GamePlay::UsePowerNow() {
     HideSuggestHelp();
     if (Controller()) Controller()->UsePower();
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnPower();
-    SetShown(btnPower, false);
-    SetShown(btnPowerSuggest, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnPower();
+    SetBoosterShown(Booster::Power, false);
 }
 
 void GamePlay::OnClickPower() {
@@ -142,9 +131,8 @@ void GamePlay::OnClickPower() {
 void GamePlay::UseMagnetNow() {
     HideSuggestHelp();
     if (Controller()) Controller()->UseMagnet();
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnMagnet();
-    SetShown(btnMagnet, false);
-    SetShown(btnMagnetSuggest, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnMagnet();
+    SetBoosterShown(Booster::Magnet, false);
 }
 
 void GamePlay::OnClickMagnet() {
@@ -181,17 +169,17 @@ void GamePlay::OnClickBack() {
     auto leave = [self] {
         if (!self) return;
         self->OnClose();
-        if (GameController::instance) GameController::instance->DestroyLevel();
-        UIController* ui = UIController::instance;
+        if (Controller()) Controller()->DestroyLevel();
+        UIController* ui = UI();
         if (!ui) return;
-        if (ui->selectLevel) {
-            ui->selectLevel->OnOpen();
-        } else if (ui->mainMenu) {
-            ui->mainMenu->OnOpen();
+        if (auto* selectLevel = ui->Find<BaseUI>("SelectLevel")) {
+            selectLevel->OnOpen();
+        } else if (auto* mainMenu = ui->Find<BaseUI>("MainMenu")) {
+            mainMenu->OnOpen();
         }
     };
-    if (UIController::instance) {
-        UIController::instance->StartFadeScreen(leave);
+    if (UI()) {
+        UI()->StartFadeScreen(leave);
     } else {
         leave();
     }
@@ -199,6 +187,27 @@ void GamePlay::OnClickBack() {
 }
 
 // --- Button faces ---
+
+void GamePlay::SetBoosterShown(Booster booster, bool isShown) {
+    switch (booster) {
+        case Booster::Hint:
+            SetShown(btnHint, isShown);
+            SetShown(btnHintSuggest, isShown);
+            return;
+        case Booster::Power:
+            SetShown(btnPower, isShown);
+            SetShown(btnPowerSuggest, isShown);
+            return;
+        case Booster::Magnet:
+            SetShown(btnMagnet, isShown);
+            SetShown(btnMagnetSuggest, isShown);
+            return;
+    }
+}
+
+void GamePlay::SetStoreShown(bool isShown) {
+    SetShown(btnStore, isShown);
+}
 
 void GamePlay::UpdateUIButtonHint() {
     SetShown(hintVideo, false);

@@ -22,10 +22,6 @@ MainMenu* MainMenu::instance = nullptr;
 
 namespace {
 
-UIController* UI() {
-    return UIController::instance;
-}
-
 bool IsFlyingCoin() {
     return UI() && UI()->isFlyingCoin;
 }
@@ -178,7 +174,7 @@ void MainMenu::OnClickPlay() {
         // The play screen opens before the load, as on the first launch, so that the load
         // updates a screen that is up.
         UIController* root = UI();
-        if (root && root->gamePlay) root->gamePlay->OnOpen();
+        if (auto* play = root ? root->Find<GamePlay>("GamePlay") : nullptr) play->OnOpen();
         if (GameController::instance)
             GameController::instance->LoadLevel(LocalStorage::CurrentLevelID());
         if (SoundController* sound = SoundController::instance)

@@ -23,7 +23,7 @@ class SelectLevelTest : public LevelFlowTest {
 protected:
     void OpenSelectLevel() {
         StartOnMainMenu();
-        UI().SwitchScreen(UI().selectLevel);
+        UI().SwitchScreen(UI().Find<BaseUI>("SelectLevel"));
         Frame();
     }
     SelectLevel& Select() const { return *SelectLevel::instance; }
@@ -124,7 +124,7 @@ TEST_F(SelectLevelTest, VideoUnlockStoresTheLevelAndLoadsIt) {
     EXPECT_EQ(Controller().currentLevelID, 8);
 
     // Back on the list it shows as passed-coloured, without shadow or video icon.
-    UI().SwitchScreen(UI().selectLevel);
+    UI().SwitchScreen(UI().Find<BaseUI>("SelectLevel"));
     Frame();
     CellUI& cell = Cell(8);
     EXPECT_EQ(cell.bgOutlineImage->SpritePath().path, "Sprites/UI/CellOutline1");

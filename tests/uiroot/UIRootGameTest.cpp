@@ -86,7 +86,6 @@ class RateTriggerTest : public UIRootTest, public ::testing::WithParamInterface<
 TEST_P(RateTriggerTest, OpensAfterLevels11_15_50OnceEach) {
     const RateCase& c = GetParam();
     CountingPopup* rate = AddPopup("RatePopup");
-    UI().ratePopup = rate;
     LocalStorage::SetRateLevel(c.rateLevel);
     LocalStorage::SetIsRated(c.isRated);
     Controller().currentLevelID = c.currentLevelID;
@@ -111,7 +110,6 @@ INSTANTIATE_TEST_SUITE_P(Wins, RateTriggerTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIRootTest, RateTriggerWithoutAPopupStillRecordsTheLevel) {
-    UI().ratePopup = nullptr;
     Controller().currentLevelID = 12;
     UI().CheckRatePopup();
     EXPECT_EQ(LocalStorage::RateLevel(), 11);
@@ -120,7 +118,6 @@ TEST_F(UIRootTest, RateTriggerWithoutAPopupStillRecordsTheLevel) {
 TEST_F(UIRootTest, GiftOpensAQuarterSecondAfterAListedLevelOnce) {
     ASSERT_EQ(UI().listLevelShowGift, (std::vector<int>{8, 25, 45}));
     CountingPopup* gift = AddPopup("GiftPopup");
-    UI().giftPopup = gift;
     LocalStorage::SetLastLevelShowGift(8);
     Controller().currentLevelID = 26;  // not listed
     UI().CheckGiftPopup();
@@ -147,7 +144,6 @@ TEST_F(UIRootTest, GiftOpensAQuarterSecondAfterAListedLevelOnce) {
 
 TEST_F(UIRootTest, CounterTapOpensTheCoinShopAfterThePressAnimation) {
     CountingPopup* shop = AddPopup("ShopCoinPopup");
-    UI().shopCoinPopup = shop;
     engine::Transform& counter = UI().coinGroup->GetTransform();
     const int voicesBefore = Voices("Sounds/button_main");
     Tap("UI/CoinGroup");
@@ -178,7 +174,6 @@ class CoinTapTest : public UIRootTest, public ::testing::WithParamInterface<TapC
 TEST_P(CoinTapTest, ShopOpensOnlyWhenNothingHoldsIt) {
     const TapCase& c = GetParam();
     CountingPopup* shop = AddPopup("ShopCoinPopup");
-    UI().shopCoinPopup = shop;
     if (c.isShopOpen) shop->isActive = true;
     UI().isStoreRandomItem = [&c] { return c.isStoreRandomItem; };
     UI().isFlyingCoin = c.isFlying;
@@ -315,7 +310,6 @@ TEST_F(FlyTest, NoCoinsLaunchNothingAndStillComplete) {
 
 TEST_F(FlyTest, CounterTapsWhileCoinsFlyAreDropped) {
     CountingPopup* shop = AddPopup("ShopCoinPopup");
-    UI().shopCoinPopup = shop;
     StartFly(5);
     Tap("UI/CoinGroup");
     Run(0.3f);
