@@ -15,6 +15,7 @@
 #include "gameplay/Level.h"
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
+#include "ui/ButtonRow.h"
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
 
@@ -193,16 +194,18 @@ void GamePlay::SetBoosterShown(Booster booster, bool isShown) {
         case Booster::Hint:
             SetShown(btnHint, isShown);
             SetShown(btnHintSuggest, isShown);
-            return;
+            break;
         case Booster::Power:
             SetShown(btnPower, isShown);
             SetShown(btnPowerSuggest, isShown);
-            return;
+            break;
         case Booster::Magnet:
             SetShown(btnMagnet, isShown);
             SetShown(btnMagnetSuggest, isShown);
-            return;
+            break;
     }
+    for (engine::GameObject* row : {groupBottom, frameSuggestHelp})
+        if (auto* buttons = row ? row->GetComponent<ButtonRow>() : nullptr) buttons->Layout();
 }
 
 void GamePlay::SetStoreShown(bool isShown) {

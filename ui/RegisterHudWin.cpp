@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ButtonRow.h"
 #include "ui/GamePlay.h"
 #include "ui/Win.h"
 
@@ -13,6 +14,9 @@ namespace {
 using engine::ComponentRegistry;
 
 void RegisterGamePlay() {
+    ComponentRegistry::Register<ButtonRow>("ButtonRow")
+        .Field("items", &ButtonRow::items)
+        .Field("spacing", &ButtonRow::spacing);
     ComponentRegistry::Register<GamePlay>("GamePlay")
         .Field("container", &GamePlay::container)
         .Field("textLevel", &GamePlay::textLevel)
