@@ -18,6 +18,7 @@
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
 #include "gameplay/Pose.h"
+#include "services/Bridge.h"
 #include "tests/levelflow/LevelFlowScene.h"
 #include "ui/GamePlay.h"
 #include "ui/UIController.h"
@@ -332,7 +333,8 @@ TEST_F(GameControllerTest, LevelOrderTestCaseSwapsOnlyTheAsset) {
                           Case{"1", 2, "Level_2"}}) {
         SCOPED_TRACE(c.testCase + " " + std::to_string(c.id));
         UseLevel(9, "Plain");
-        Controller().SetTestCaseID(c.testCase);
+        // Outside callers reach it through the bridge, which the composition root wires.
+        Bridge::Instance()->SetTestCaseID(c.testCase);
         PlayLevel(c.id);
         EXPECT_EQ(CurrentLevel().GetGameObject().Name(), c.asset);
         EXPECT_EQ(Controller().currentLevelID, c.id);

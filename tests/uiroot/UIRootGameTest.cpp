@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "core/EventDispacher.h"
+#include "core/EventName.h"
 #include "core/LocalStorage.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSystem.h"
@@ -231,6 +233,28 @@ protected:
     int completions = 0;
     double completedAt = -1;
 };
+
+// Views that depend on the balance (the store's unlock button, the room's badge) listen to
+// On_Coin_Changed: told the new balance at every credit or spend, a fly's at once, not on landing.
+struct BalanceListener {
+    std::vector<int> balances;
+    void OnCoinChanged(int coins) { balances.push_back(coins); }
+};
+
+TEST_F(FlyTest, CoinChangesGoOutToTheListenersWithTheNewBalance) {
+    LocalStorage::SetNumberOfCoin(40);
+    BalanceListener view;
+    const auto handler = Callback<int>::Bind(&view, &BalanceListener::OnCoinChanged);
+    EventDispacher::AddListener(EventName::On_Coin_Changed, handler);
+    Controller().OnCoinChanged(25, false);
+    StartFly(3);
+    EXPECT_EQ(view.balances, (std::vector<int>{65, 68}));
+    Watch(1.5f);
+    Controller().OnCoinChanged(-10, false);
+    EventDispacher::RemoveListener(EventName::On_Coin_Changed, handler);
+    Controller().OnCoinChanged(5, false);
+    EXPECT_EQ(view.balances, (std::vector<int>{65, 68, 58}));
+}
 
 TEST_F(FlyTest, ThreeCoinsFlyThreeIconsAndTheNumberChangesWhenTheLastLands) {
     LocalStorage::SetNumberOfCoin(40);
