@@ -30,10 +30,6 @@ namespace {
 
 constexpr const char* kGameScene = "Scenes/Game";
 
-const Level* CurrentLevel() {
-    return GameController::instance ? GameController::instance->currentLevel : nullptr;
-}
-
 std::string KindName(const Level& level) {
     if (level.isLevelBonus) return "bonus";
     if (level.isLevelChallenge) return "challenge";

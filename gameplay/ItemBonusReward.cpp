@@ -20,7 +20,7 @@ void ItemBonusReward::Collect() {
     bridge->ShowRewardedAd([self] {
         if (!self) return;
         if (self->effect) self->effect->Play(true);
-        Level* level = Controller() ? Controller()->currentLevel : nullptr;
+        Level* level = CurrentLevel();
         const int coins = (level ? level->TotalBonusCoinEarned() : 0) * self->multifly;
         const engine::Vec3 position = self->GetTransform().Position();
         if (IScreens* screens = Screens())

@@ -18,6 +18,10 @@ inline GameController* Controller() {
     return GameController::instance;
 }
 
+inline Level* CurrentLevel() {
+    return Controller() ? Controller()->currentLevel : nullptr;
+}
+
 inline IPlayScreen* PlayScreen() {
     IScreens* screens = Screens();
     return screens ? screens->PlayScreen() : nullptr;

@@ -95,7 +95,7 @@ void GamePlay::StopAllPending() {
 // --- Presses ---
 
 bool GamePlay::BlockClick() const {
-    const Level* level = Controller() ? Controller()->currentLevel : nullptr;
+    const Level* level = CurrentLevel();
     return !level || level->isWin || level->isLose;
 }
 
@@ -284,7 +284,7 @@ void GamePlay::DontShowSuggestHelpAgain() {
 // --- Indicators and caption ---
 
 void GamePlay::SetUpItemCollectSuggest() {
-    Level* level = Controller() ? Controller()->currentLevel : nullptr;
+    Level* level = CurrentLevel();
     if (!level || level->listItemCollect.empty()) return;
     if (!parentItemCollectSuggest) {
         engine::LogError("GamePlay: parentItemCollectSuggest is not set; no item indicators");

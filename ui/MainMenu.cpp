@@ -22,10 +22,6 @@ MainMenu* MainMenu::instance = nullptr;
 
 namespace {
 
-bool IsFlyingCoin() {
-    return UI() && UI()->isFlyingCoin;
-}
-
 MenuActions* Actions() {
     return UI() ? &UI()->menuActions : nullptr;
 }

@@ -126,3 +126,8 @@ private:
 inline UIController* UI() {
     return UIController::instance;
 }
+
+// A coin reward animation runs: presses that change screens or spend coins wait.
+inline bool IsFlyingCoin() {
+    return UI() && UI()->isFlyingCoin;
+}

@@ -21,14 +21,6 @@
 
 namespace {
 
-const Level* CurrentLevel() {
-    return Controller() ? Controller()->currentLevel : nullptr;
-}
-
-bool IsCoinFlying() {
-    return UI() && UI()->isFlyingCoin;
-}
-
 // Runs `swap` under the fade curtain, or at once without a UI root.
 void UnderCurtain(Callback<> swap) {
     if (UI()) {
@@ -217,12 +209,12 @@ void Win::CollectAndGoOn(int coins) {
 }
 
 void Win::OnClickNextLevel() {
-    if (IsCoinFlying()) return;
+    if (IsFlyingCoin()) return;
     CollectAndGoOn(coinEarned);
 }
 
 void Win::OnClickExtraCoin() {
-    if (IsCoinFlying()) return;
+    if (IsFlyingCoin()) return;
     Bridge* bridge = Bridge::Instance();
     if (!bridge) return;
     engine::Ref<Win> self(this);
@@ -248,7 +240,7 @@ void Win::OnClickNextLevelOnReplay() {
 }
 
 void Win::OnClickBack() {
-    if (IsCoinFlying()) return;
+    if (IsFlyingCoin()) return;
     engine::Ref<Win> self(this);
     UnderCurtain([self] {
         if (!self) return;
