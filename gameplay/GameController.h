@@ -120,6 +120,8 @@ private:
     void OnLoadingDone();
     void EnterPlayScreen();
     void ZoomToWin();
+    // Where the win zoom centres the camera for the `wanted` centre at that zoomed size.
+    engine::Vec2 WinCameraCenter(engine::Vec2 wanted, float orthographicSize) const;
     void OpenWinScreen();
 
     std::string currentLevelAsset;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ButtonRow.h"
 #include "ui/GamePlay.h"
+#include "ui/LevelCaption.h"
 #include "ui/Win.h"
 
 namespace {
@@ -17,6 +18,10 @@ void RegisterGamePlay() {
     ComponentRegistry::Register<ButtonRow>("ButtonRow")
         .Field("items", &ButtonRow::items)
         .Field("spacing", &ButtonRow::spacing);
+    ComponentRegistry::Register<LevelCaption>("LevelCaption")
+        .Field("left", &LevelCaption::left)
+        .Field("rights", &LevelCaption::rights)
+        .Field("margin", &LevelCaption::margin);
     ComponentRegistry::Register<GamePlay>("GamePlay")
         .Field("container", &GamePlay::container)
         .Field("textLevel", &GamePlay::textLevel)
