@@ -251,6 +251,23 @@ void GameController::DestroyLevel() {
 void GameController::ReloadLevel() {
     engine::LogInfo("Reload Level");
     LocalStorage::SetCurrentLevelCountLose(LocalStorage::CurrentLevelCountLose() + 1);
+    LoadCurrentLevelAgain();
+}
+
+void GameController::RestartLevel() {
+    engine::LogInfo("Restart Level");
+    // A new attempt, not a new level: the offers of the first load do not open again.
+    isReplayLevelOnLose = true;
+    if (currentLevel && currentLevel->isLevelChallenge) {
+        LoadLevelChallenge(currentChallengeLevelID);
+    } else if (currentLevel && currentLevel->isLevelBonus) {
+        LoadLevelBonus();
+    } else {
+        LoadCurrentLevelAgain();
+    }
+}
+
+void GameController::LoadCurrentLevelAgain() {
     if (IPlayScreen* screen = PlayScreen()) screen->StopAllPending();
     LoadLevel(currentLevelID);
 }

@@ -16,6 +16,7 @@
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
 #include "ui/ButtonRow.h"
+#include "ui/PausePopup.h"
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
 
@@ -63,6 +64,7 @@ void GamePlay::WireButtons() {
     bind(btnSkipSuggest, &GamePlay::OnClickSkip);
     bind(btnStore, &GamePlay::OnClickStore);
     bind(btnBack, &GamePlay::OnClickBack);
+    bind(btnPause, &GamePlay::OnClickPause);
     bind(btnDontShowSuggestHelp, &GamePlay::DontShowSuggestHelpAgain);
 }
 
@@ -164,20 +166,27 @@ void GamePlay::OnClickStore() {
 }
 
 void GamePlay::OnClickBack() {
+    UIController* ui = UIController::instance;
+    LeaveLevel(ui ? ui->Find<BaseUI>("SelectLevel") : nullptr);
+}
+
+void GamePlay::OnBack() {
+    UIController* ui = UIController::instance;
+    LeaveLevel(ui ? ui->LastMenu() : nullptr);
+}
+
+void GamePlay::LeaveLevel(BaseUI* destination, Callback<> underCurtain) {
     if (BlockClick()) return;
     Controller()->isPlayLevelByAd = false;
     engine::Ref<GamePlay> self(this);
-    auto leave = [self] {
+    auto leave = [self, destination, underCurtain] {
         if (!self) return;
+        underCurtain();
         self->OnClose();
         if (Controller()) Controller()->DestroyLevel();
         UIController* ui = UI();
-        if (!ui) return;
-        if (auto* selectLevel = ui->Find<BaseUI>("SelectLevel")) {
-            selectLevel->OnOpen();
-        } else if (auto* mainMenu = ui->Find<BaseUI>("MainMenu")) {
-            mainMenu->OnOpen();
-        }
+        BaseUI* next = destination ? destination : (ui ? ui->Find<BaseUI>("MainMenu") : nullptr);
+        if (next) next->OnOpen();
     };
     if (UI()) {
         UI()->StartFadeScreen(leave);
@@ -185,6 +194,20 @@ void GamePlay::OnClickBack() {
         leave();
     }
     Level::ClearUsedBoosters();
+}
+
+bool GamePlay::IsLevelInPlay() const {
+    return IsOpen() && !BlockClick();
+}
+
+void GamePlay::OnClickPause() {
+    if (BlockClick()) return;
+    auto* popup = UI() ? UI()->Find<PausePopup>("PausePopup") : nullptr;
+    if (popup) {
+        popup->OnOpen();
+    } else {
+        engine::LogWarning("GamePlay: no pause popup in the layout");
+    }
 }
 
 // --- Button faces ---
