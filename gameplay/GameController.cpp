@@ -4,6 +4,8 @@
 #include <string>
 
 #include "audio/SoundController.h"
+#include "core/EventDispacher.h"
+#include "core/EventName.h"
 #include "core/LocalStorage.h"
 #include "core/TaskUtil.h"
 #include "engine/assets/Prefab.h"
@@ -15,23 +17,19 @@
 #include "engine/scenerender/Camera.h"
 #include "engine/scenerender/ParticleSystem.h"
 #include "engine/scenerender/RenderRegistration.h"
-#include "engine/ui/RectTransform.h"
 #include "gameplay/CameraZoom.h"
+#include "gameplay/IChallengePopup.h"
+#include "gameplay/ISuggestionPopup.h"
+#include "gameplay/IUnlockRandomPopup.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
+#include "gameplay/LevelAssets.h"
 #include "gameplay/LevelBounds.h"
 #include "gameplay/LevelFlowStart.h"
 #include "gameplay/ObjectPoolManager.h"
 #include "gameplay/Stickman.h"
+#include "gameplay/Views.h"
 #include "services/Bridge.h"
-#include "ui/GamePlay.h"
-#include "ui/IChallengePopup.h"
-#include "ui/ISuggestionPopup.h"
-#include "ui/IUnlockRandomPopup.h"
-#include "ui/LoadingPopup.h"
-#include "ui/UIController.h"
-#include "ui/UIWiring.h"
-#include "ui/Win.h"
 
 // [Sections] start-up · loading levels · progress · win and loss · skip · bonus and challenge ·
 // counters · effects
@@ -47,21 +45,11 @@ constexpr float kLoseReloadDelay = 0.5f;
 constexpr float kWinScreenDelay = 1.0f;
 constexpr float kWinZoomFactor = 0.6f;
 constexpr float kCameraZ = -10.0f;
-// Skipping the last level starts the player again on a random level of this range.
-constexpr int kReplayFirstLevel = 15;
-constexpr int kReplayEndLevel = 30;  // excluded
 
 int developmentStartLevel = 0;
 
-UIController* UI() {
-    return UIController::instance;
-}
-GamePlay* PlayScreen() {
-    return UI() ? UI()->gamePlay : nullptr;
-}
-
 void SetLevelLabel(const std::string& label) {
-    if (GamePlay* screen = PlayScreen()) screen->SetLevelText(label);
+    if (IPlayScreen* screen = PlayScreen()) screen->SetLevelText(label);
 }
 
 void PlayClip(engine::AssetPath SoundController::*clip) {
@@ -94,10 +82,8 @@ void GameController::Start() {
     Callback<> onLoaded = [self] {
         if (self) self->OnLoadingDone();
     };
-    LoadingPopup* loading = UI() ? UI()->loadingPopup : nullptr;
-    if (loading) {
-        loading->Run(onLoaded);
-    } else {
+    IScreens* screens = Screens();
+    if (!screens || !screens->RunLoading(onLoaded)) {
         engine::LogWarning("GameController: no loading overlay in the scene; starting at once");
         onLoaded();
     }
@@ -124,10 +110,7 @@ void GameController::OnLoadingDone() {
 }
 
 void GameController::EnterPlayScreen() {
-    UIController* ui = UI();
-    if (!ui) return;
-    if (ui->mainMenu) ui->mainMenu->OnClose();
-    if (ui->gamePlay) ui->gamePlay->OnOpen();
+    if (IScreens* screens = Screens()) screens->OpenPlayScreenFromMenu();
 }
 
 void GameController::OnDestroy() {
@@ -182,6 +165,7 @@ Level* GameController::PlaceLevel(const std::string& path, const std::string& na
     object->SetName(name);
     currentLevelObject = object;
     currentLevel = object->GetComponent<Level>();
+    currentLevelAsset = path;
     if (!currentLevel) engine::LogError("GameController: " + path + " has no Level on its root");
     return currentLevel;
 }
@@ -194,16 +178,15 @@ void GameController::LoadLevel(int id) {
     // 4: the level-order test may swap which asset is behind this number.
     const int n = AssetNumberFor(id);
     // 5: every booster button shown; the level hides the ones that do not apply.
-    GamePlay* screen = PlayScreen();
+    IPlayScreen* screen = PlayScreen();
     if (screen) {
-        for (engine::GameObject* button :
-             {screen->btnHint, screen->btnPower, screen->btnMagnet, screen->btnHintSuggest,
-              screen->btnPowerSuggest, screen->btnMagnetSuggest})
-            SetShown(button, true);
+        for (Booster booster : {Booster::Hint, Booster::Power, Booster::Magnet})
+            screen->SetBoosterShown(booster, true);
     }
-    // 6: replace the level object.
+    // 6: replace the level object; it is named after its asset ("Level_12").
     DestroyLevel();
-    PlaceLevel("Levels/Level_" + std::to_string(n), "Level_" + std::to_string(n));
+    PlaceLevel(LevelAssetPath(LevelKind::Normal, n),
+               std::string(SchemeOf(LevelKind::Normal).prefix) + std::to_string(n));
     // 7
     currentLevelID = id;
     isPlayBeforeLastLevel = LocalStorage::TotalLevel == id + 1;
@@ -214,8 +197,8 @@ void GameController::LoadLevel(int id) {
     engine::Ref<GameController> self(this);
     if (id < 3) {
         if (screen) {
-            SetShown(screen->btnHint, false);
-            SetShown(screen->btnPower, false);
+            screen->SetBoosterShown(Booster::Hint, false);
+            screen->SetBoosterShown(Booster::Power, false);
         }
         TaskUtil::Delay(kAutoHintDelay, [self] {
             if (self && self->currentLevel) self->currentLevel->UseHint();
@@ -231,8 +214,7 @@ void GameController::LoadLevel(int id) {
         isShowingSuggestionPopup = true;
         TaskUtil::Delay(kPopupDelay, [self] {
             if (!self) return;
-            ISuggestionPopup* popup = UI() ? UI()->suggestionPopup : nullptr;
-            if (popup) {
+            if (auto* popup = FindPopup<ISuggestionPopup>()) {
                 popup->OnOpen();
             } else {
                 engine::LogWarning("GameController: no hard-level suggestion popup to open");
@@ -240,11 +222,11 @@ void GameController::LoadLevel(int id) {
         });
     }
     // 12: now and then a free skin.
-    IUnlockRandomPopup* unlock = UI() ? UI()->unlockRandomPopup : nullptr;
+    IUnlockRandomPopup* unlock = FindPopup<IUnlockRandomPopup>();
     if (unlock && unlock->CanOpen() && !isShowingSuggestionPopup && id >= 11 && (id - 3) % 5 == 0 &&
         !isReplayLevelOnLose) {
         TaskUtil::Delay(kPopupDelay, [self] {
-            IUnlockRandomPopup* popup = UI() ? UI()->unlockRandomPopup : nullptr;
+            auto* popup = FindPopup<IUnlockRandomPopup>();
             if (self && popup) popup->OnOpen();
         });
     }
@@ -259,7 +241,8 @@ void GameController::DestroyLevel() {
     if (engine::GameObject* object = currentLevelObject.Get()) GetScene().Destroy(object);
     currentLevelObject.Reset();
     currentLevel = nullptr;
-    if (GamePlay* screen = PlayScreen()) screen->ResetItemCollectSuggest();
+    currentLevelAsset.clear();
+    if (IPlayScreen* screen = PlayScreen()) screen->ResetItemCollectSuggest();
     engine::Prefab::ReleaseUnused();
     engine::ReleaseUnusedRenderAssets();
     ResetCamera();
@@ -285,7 +268,7 @@ void GameController::RestartLevel() {
 }
 
 void GameController::LoadCurrentLevelAgain() {
-    if (GamePlay* screen = PlayScreen()) screen->StopAllPending();
+    if (IPlayScreen* screen = PlayScreen()) screen->StopAllPending();
     LoadLevel(currentLevelID);
 }
 
@@ -364,8 +347,8 @@ void GameController::ReloadAfterLoss() {
             self->ReloadLevel();
         }
     };
-    if (UI()) {
-        UI()->StartFadeScreen(reload);
+    if (IScreens* screens = Screens()) {
+        screens->StartFadeScreen(reload);
     } else {
         reload();
     }
@@ -382,8 +365,7 @@ void GameController::DOWin(bool isSkip) {
         },
         isSkip);
     if (currentLevel->isLevelChallenge) {
-        IChallengePopup* popup = UI() ? UI()->challengePopup : nullptr;
-        if (popup) {
+        if (auto* popup = FindPopup<IChallengePopup>()) {
             popup->OnChallengePassed(currentChallengeLevelID);
         } else {
             engine::LogWarning(
@@ -391,23 +373,6 @@ void GameController::DOWin(bool isSkip) {
         }
     }
     if (!currentLevel->isLevelBonus && !currentLevel->isLevelChallenge) NextLevelData();
-}
-
-// Where the win screen's centre point sits, as an offset from the camera's centre in world units.
-static engine::Vec2 WinCenterOffset() {
-    const Win* win = UI() ? UI()->win : nullptr;
-    engine::Camera* camera = engine::Camera::Main();
-    if (!win || !win->centerPoint || !camera) return {};
-    engine::GameObject& marker = win->centerPoint->GetGameObject();
-    auto* rect = marker.GetComponent<engine::RectTransform>();
-    if (!rect) return win->centerPoint->Position().xy() - camera->Position();
-    // The screen is still closed, so its rects may never have been laid out: lay out the chain.
-    std::vector<engine::RectTransform*> chain;
-    for (engine::GameObject* o = &marker; o; o = o->Parent())
-        if (auto* r = o->GetComponent<engine::RectTransform>()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        (*it)->ApplyLayout();
-    return camera->ScreenToWorld(rect->ScreenCenter()) - camera->Position();
 }
 
 // The zoomed view keeps to the level's painted area: a focus near its edge would otherwise show
@@ -423,7 +388,8 @@ engine::Vec2 GameController::WinCameraCenter(engine::Vec2 wanted, float orthogra
 }
 
 void GameController::ZoomToWin() {
-    const engine::Vec2 center = WinCenterOffset();
+    IScreens* screens = Screens();
+    const engine::Vec2 center = screens ? screens->WinCenterOffset() : engine::Vec2{};
     engine::Vec2 focus;
     if (currentLevel && currentLevel->focusWin) {
         const engine::Vec3 p = currentLevel->focusWin->Position();
@@ -446,10 +412,7 @@ void GameController::ZoomToWin() {
 }
 
 void GameController::OpenWinScreen() {
-    UIController* ui = UI();
-    if (!ui) return;
-    if (ui->gamePlay) ui->gamePlay->OnClose();
-    if (ui->win) ui->win->OnOpen();
+    if (IScreens* screens = Screens()) screens->OpenWinScreen();
 }
 
 void GameController::DOLose() {
@@ -472,27 +435,35 @@ void GameController::DOLose() {
 void GameController::SkipLevel() {
     if (currentLevel && !currentLevel->isLevelBonus && !currentLevel->isLevelChallenge)
         currentLevel->HideHint();
-    if (GamePlay* screen = PlayScreen()) screen->ReloadSpecialAndBonus();
+    if (IPlayScreen* screen = PlayScreen()) screen->ReloadSpecialAndBonus();
     NextLevelData();
     isPlayLevelByAd = false;
     engine::Ref<GameController> self(this);
     Callback<> load = [self] {
         if (!self) return;
-        if (self->currentLevelID != LocalStorage::TotalLevel || self->isPlayBeforeLastLevel) {
+        if (!self->IsAllLevelsDone()) {
             self->LoadLevel(self->currentLevelID);
             return;
         }
         LocalStorage::SetIsPassedAllLevel(true);
-        const int level = engine::Random::Shared().Range(kReplayFirstLevel, kReplayEndLevel);
-        self->currentLevelID = level;
-        LocalStorage::SetCurrentLevelID(level);
-        self->LoadLevel(level);
+        self->LoadRandomReplayLevel();
     };
-    if (UI()) {
-        UI()->StartFadeScreen(load);
+    if (IScreens* screens = Screens()) {
+        screens->StartFadeScreen(load);
     } else {
         load();
     }
+}
+
+bool GameController::IsAllLevelsDone() const {
+    return currentLevelID == LocalStorage::TotalLevel && !isPlayBeforeLastLevel;
+}
+
+void GameController::LoadRandomReplayLevel() {
+    const int level = engine::Random::Shared().Range(kReplayFirstLevel, kReplayLastLevel + 1);
+    currentLevelID = level;
+    LocalStorage::SetCurrentLevelID(level);
+    LoadLevel(level);
 }
 
 // --- Boosters ---
@@ -519,12 +490,11 @@ void GameController::LoadLevelBonus() {
     SetLevelLabel("Level Bonus");
     DestroyLevel();
     const int bonusID = LocalStorage::CurrentLevelBonusID();
-    if (Level* level =
-            PlaceLevel("LevelsBonus/LevelBonus_" + std::to_string(bonusID), "Level_Bonus"))
+    if (Level* level = PlaceLevel(LevelAssetPath(LevelKind::Bonus, bonusID), "Level_Bonus"))
         level->isLevelBonus = true;
-    if (GamePlay* screen = PlayScreen()) {
-        SetShown(screen->btnHint, false);
-        SetShown(screen->btnPower, false);
+    if (IPlayScreen* screen = PlayScreen()) {
+        screen->SetBoosterShown(Booster::Hint, false);
+        screen->SetBoosterShown(Booster::Power, false);
     }
     std::vector<int> positions = LocalStorage::PositionShowLevelBonus();
     positions.push_back(currentLevelID);
@@ -535,12 +505,11 @@ void GameController::LoadLevelChallenge(int id) {
     SetLevelLabel("Challenge " + std::to_string(id));
     DestroyLevel();
     currentChallengeLevelID = id;
-    if (Level* level =
-            PlaceLevel("LevelsChallenge/LevelChallenge_" + std::to_string(id), "Level_Challenge"))
+    if (Level* level = PlaceLevel(LevelAssetPath(LevelKind::Challenge, id), "Level_Challenge"))
         level->isLevelChallenge = true;
-    if (GamePlay* screen = PlayScreen()) {
-        SetShown(screen->btnHint, true);
-        SetShown(screen->btnPower, true);
+    if (IPlayScreen* screen = PlayScreen()) {
+        screen->SetBoosterShown(Booster::Hint, true);
+        screen->SetBoosterShown(Booster::Power, true);
         screen->SetUpItemCollectSuggest();
     }
 }
@@ -551,26 +520,26 @@ void GameController::OnCoinChanged(int value, bool inFlyView) {
     LocalStorage::SetNumberOfCoin(LocalStorage::NumberOfCoin() + value);
     if (value > 0) totalCoinEarned += value;
     if (!inFlyView) OnUpdateCoinText();
-    if (UI()) UI()->RefreshCoinBalanceViews(LocalStorage::NumberOfCoin());
+    EventDispacher::Dispatch<int>(EventName::On_Coin_Changed, LocalStorage::NumberOfCoin());
 }
 
 void GameController::OnUpdateCoinText() {
-    if (UI()) UI()->SetCoinText(LocalStorage::NumberOfCoin());
+    if (IScreens* screens = Screens()) screens->SetCoinText(LocalStorage::NumberOfCoin());
 }
 
 void GameController::OnHintChanged(int value) {
     LocalStorage::SetNumberOfHint(LocalStorage::NumberOfHint() + value);
-    if (GamePlay* screen = PlayScreen()) screen->UpdateUIButtonHint();
+    if (IPlayScreen* screen = PlayScreen()) screen->UpdateUIButtonHint();
 }
 
 void GameController::OnPowerChanged(int value) {
     LocalStorage::SetNumberOfPower(LocalStorage::NumberOfPower() + value);
-    if (GamePlay* screen = PlayScreen()) screen->UpdateUIButtonPower();
+    if (IPlayScreen* screen = PlayScreen()) screen->UpdateUIButtonPower();
 }
 
 void GameController::OnMagnetChanged(int value) {
     LocalStorage::SetNumberOfMagnet(LocalStorage::NumberOfMagnet() + value);
-    if (GamePlay* screen = PlayScreen()) screen->UpdateUIButtonMagnet();
+    if (IPlayScreen* screen = PlayScreen()) screen->UpdateUIButtonMagnet();
 }
 
 void GameController::Add1000Coins() {

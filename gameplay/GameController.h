@@ -42,6 +42,10 @@ class GameController : public engine::Component {
 public:
     static GameController* instance;
 
+    // After the last level the player goes on with a random level of this range (inclusive).
+    static constexpr int kReplayFirstLevel = 15;
+    static constexpr int kReplayLastLevel = 29;
+
     // Authored.
     engine::Transform* levelParent = nullptr;
     ObjectPooling::ObjectPoolManager* poolManager = nullptr;
@@ -67,6 +71,10 @@ public:
     int TotalCoinEarned() const { return totalCoinEarned; }
     void SetTotalCoinEarned(int value) { totalCoinEarned = value; }
     int CurrentChallengeLevelID() const { return currentChallengeLevelID; }
+    // The resource path of the placed level ("Levels/Level_12"), empty when none is placed.
+    const std::string& CurrentLevelAsset() const { return currentLevelAsset; }
+    // The last level has been won and no level after it is queued.
+    bool IsAllLevelsDone() const;
 
     void LoadLevel(int id);
     void ReloadLevel();
@@ -86,6 +94,8 @@ public:
     void DOLose();
     void LoadLevelBonus();
     void LoadLevelChallenge(int id);
+    // A random level of the replay range becomes the current and the stored level, and loads.
+    void LoadRandomReplayLevel();
     void OnCoinChanged(int value, bool inFlyView);
     void OnUpdateCoinText();
     void OnHintChanged(int value);
@@ -118,6 +128,7 @@ private:
     engine::Vec2 WinCameraCenter(engine::Vec2 wanted, float orthographicSize) const;
     void OpenWinScreen();
 
+    std::string currentLevelAsset;
     int totalCoinEarned = 0;
     int currentChallengeLevelID = 1;
 };

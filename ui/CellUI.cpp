@@ -99,8 +99,7 @@ void CellUI::OnClick() {
     Callback<> watch = [self] {
         if (self) self->WatchVideoToUnlock();
     };
-    UnlockLevelPopup* popup =
-        UIController::instance ? UIController::instance->unlockLevelPopup : nullptr;
+    auto* popup = UI() ? UI()->Find<UnlockLevelPopup>("UnlockLevelPopup") : nullptr;
     if (popup) {
         popup->Ask(ID, watch);
     } else {
@@ -134,9 +133,10 @@ void CellUI::LoadLevel() {
     const int id = ID;
     ui->StartFadeScreen([id] {
         UIController* root = UIController::instance;
-        if (root && root->selectLevel) root->selectLevel->OnClose();
+        if (auto* selectLevel = root ? root->Find<BaseUI>("SelectLevel") : nullptr)
+            selectLevel->OnClose();
         // The play screen opens before the load, as the menu's Play does.
-        if (root && root->gamePlay) root->gamePlay->OnOpen();
+        if (auto* play = root ? root->Find<GamePlay>("GamePlay") : nullptr) play->OnOpen();
         if (GameController::instance) GameController::instance->LoadLevel(id);
         if (SoundController* sound = SoundController::instance)
             sound->PlayBackgroundSound(sound->listMusicGamePlay);

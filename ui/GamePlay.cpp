@@ -9,12 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameController.h"
+#include "gameplay/ISuggestionPopup.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/ItemCollectSuggest.h"
 #include "gameplay/Level.h"
+#include "gameplay/Views.h"
 #include "services/Bridge.h"
-#include "ui/ISuggestionPopup.h"
+#include "ui/ButtonRow.h"
 #include "ui/PausePopup.h"
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr float kCalibrationOffset = 200.0f;
 constexpr float kIndicatorSpacing = 100.0f;  // canvas units between indicator centres
-
-GameController* Controller() {
-    return GameController::instance;
-}
-
-ISuggestionPopup* SuggestionPopup() {
-    return UIController::instance ? UIController::instance->suggestionPopup : nullptr;
-}
 
 // A count badge or a video icon, whichever applies.
 void SetBoosterFace(int count, engine::GameObject* video, engine::GameObject* number,
@@ -48,8 +41,7 @@ void SetBoosterFace(int count, engine::GameObject* video, engine::GameObject* nu
 // --- Life cycle ---
 
 void GamePlay::Start() {
-    if (UIController::instance)
-        UIController::instance->CalibrationObject(groupBottom, kCalibrationOffset);
+    if (UI()) UI()->CalibrationObject(groupBottom, kCalibrationOffset);
     if (frameSuggestHelp) defaultSuggestHelpPosY = LocalY(*frameSuggestHelp);
     WireButtons();
 }
@@ -81,7 +73,7 @@ void GamePlay::OnOpen() {
     UpdateUIButtonPower();
     UpdateUIButtonMagnet();
     UpdateUIButtonSkip();
-    if (UIController::instance) SetShown(UIController::instance->coinGroup, false);
+    if (UI()) UI()->SetCoinCounterShown(false);
     BaseUI::OnOpen();
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
@@ -91,7 +83,7 @@ void GamePlay::OnOpen() {
 void GamePlay::OnClose() {
     BaseUI::OnClose();
     StopAllPending();
-    if (UIController::instance) SetShown(UIController::instance->coinGroup, true);
+    if (UI()) UI()->SetCoinCounterShown(true);
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     HideSuggestHelp();
@@ -105,7 +97,7 @@ void GamePlay::StopAllPending() {
 // --- Presses ---
 
 bool GamePlay::BlockClick() const {
-    const Level* level = Controller() ? Controller()->currentLevel : nullptr;
+    const Level* level = CurrentLevel();
     return !level || level->isWin || level->isLose;
 }
 
@@ -113,17 +105,15 @@ void GamePlay::OnClickHint() {
     if (BlockClick()) return;
     HideSuggestHelp();
     Controller()->ShowHint();
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnHint();
-    SetShown(btnHint, false);
-    SetShown(btnHintSuggest, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnHint();
+    SetBoosterShown(Booster::Hint, false);
 }
 
 void GamePlay::UsePowerNow() {
     HideSuggestHelp();
     if (Controller()) Controller()->UsePower();
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnPower();
-    SetShown(btnPower, false);
-    SetShown(btnPowerSuggest, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnPower();
+    SetBoosterShown(Booster::Power, false);
 }
 
 void GamePlay::OnClickPower() {
@@ -144,9 +134,8 @@ void GamePlay::OnClickPower() {
 void GamePlay::UseMagnetNow() {
     HideSuggestHelp();
     if (Controller()) Controller()->UseMagnet();
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnMagnet();
-    SetShown(btnMagnet, false);
-    SetShown(btnMagnetSuggest, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnMagnet();
+    SetBoosterShown(Booster::Magnet, false);
 }
 
 void GamePlay::OnClickMagnet() {
@@ -178,7 +167,7 @@ void GamePlay::OnClickStore() {
 
 void GamePlay::OnClickBack() {
     UIController* ui = UIController::instance;
-    LeaveLevel(ui && ui->selectLevel ? ui->selectLevel : nullptr);
+    LeaveLevel(ui ? ui->Find<BaseUI>("SelectLevel") : nullptr);
 }
 
 void GamePlay::OnBack() {
@@ -194,13 +183,13 @@ void GamePlay::LeaveLevel(BaseUI* destination, Callback<> underCurtain) {
         if (!self) return;
         underCurtain();
         self->OnClose();
-        if (GameController::instance) GameController::instance->DestroyLevel();
-        UIController* ui = UIController::instance;
-        BaseUI* next = destination ? destination : (ui ? ui->mainMenu : nullptr);
+        if (Controller()) Controller()->DestroyLevel();
+        UIController* ui = UI();
+        BaseUI* next = destination ? destination : (ui ? ui->Find<BaseUI>("MainMenu") : nullptr);
         if (next) next->OnOpen();
     };
-    if (UIController::instance) {
-        UIController::instance->StartFadeScreen(leave);
+    if (UI()) {
+        UI()->StartFadeScreen(leave);
     } else {
         leave();
     }
@@ -213,7 +202,7 @@ bool GamePlay::IsLevelInPlay() const {
 
 void GamePlay::OnClickPause() {
     if (BlockClick()) return;
-    PausePopup* popup = UIController::instance ? UIController::instance->pausePopup : nullptr;
+    auto* popup = UI() ? UI()->Find<PausePopup>("PausePopup") : nullptr;
     if (popup) {
         popup->OnOpen();
     } else {
@@ -222,6 +211,29 @@ void GamePlay::OnClickPause() {
 }
 
 // --- Button faces ---
+
+void GamePlay::SetBoosterShown(Booster booster, bool isShown) {
+    switch (booster) {
+        case Booster::Hint:
+            SetShown(btnHint, isShown);
+            SetShown(btnHintSuggest, isShown);
+            break;
+        case Booster::Power:
+            SetShown(btnPower, isShown);
+            SetShown(btnPowerSuggest, isShown);
+            break;
+        case Booster::Magnet:
+            SetShown(btnMagnet, isShown);
+            SetShown(btnMagnetSuggest, isShown);
+            break;
+    }
+    for (engine::GameObject* row : {groupBottom, frameSuggestHelp})
+        if (auto* buttons = row ? row->GetComponent<ButtonRow>() : nullptr) buttons->Layout();
+}
+
+void GamePlay::SetStoreShown(bool isShown) {
+    SetShown(btnStore, isShown);
+}
 
 void GamePlay::UpdateUIButtonHint() {
     SetShown(hintVideo, false);
@@ -295,7 +307,7 @@ void GamePlay::DontShowSuggestHelpAgain() {
 // --- Indicators and caption ---
 
 void GamePlay::SetUpItemCollectSuggest() {
-    Level* level = Controller() ? Controller()->currentLevel : nullptr;
+    Level* level = CurrentLevel();
     if (!level || level->listItemCollect.empty()) return;
     if (!parentItemCollectSuggest) {
         engine::LogError("GamePlay: parentItemCollectSuggest is not set; no item indicators");

@@ -2,7 +2,7 @@
 // The play screen: the level caption, the booster buttons (hint, power, magnet, skip) with their
 // counts or video icons, the store and back buttons, the collectible indicators and the help
 // panel that slides in after repeated losses, and the pause button. Presses are ignored once the
-// level is decided.
+// level is decided. Level play drives it through IPlayScreen.
 
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/IPlayScreen.h"
 #include "ui/BaseUI.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class GamePlay : public BaseUI {
+class GamePlay : public BaseUI, public IPlayScreen {
 public:
     static constexpr float kSuggestHelpShownY = -90.0f;
     static constexpr float kSuggestHelpSlideTime = 0.25f;
@@ -92,22 +93,23 @@ public:
     void OnClickSkip();
     void DontShowSuggestHelpAgain();
 
-    void UpdateUIButtonHint();
-    void UpdateUIButtonPower();
-    void UpdateUIButtonMagnet();
+    void UpdateUIButtonHint() override;
+    void UpdateUIButtonPower() override;
+    void UpdateUIButtonMagnet() override;
     void UpdateUIButtonSkip();
-    void ShowSuggestHelp();
-    void HideSuggestHelp();
-    void SetUpItemCollectSuggest();
-    void ResetItemCollectSuggest();
-    void ReloadSpecialAndBonus();
-    void SetLevelText(const std::string& label);
+    void ShowSuggestHelp() override;
+    void HideSuggestHelp() override;
+    void SetUpItemCollectSuggest() override;
+    void ResetItemCollectSuggest() override;
+    void ReloadSpecialAndBonus() override;
+    void SetLevelText(const std::string& label) override;
+    void SetBoosterShown(Booster booster, bool isShown) override;
+    void SetStoreShown(bool isShown) override;
     // The pencil cursor; all three do nothing unless showPencil.
     void ShowPencil();
     void FocusPencil(engine::Vec3 position);
     void HidePencil();
-    // Stops every timed step this screen has pending (a reload after a loss).
-    void StopAllPending();
+    void StopAllPending() override;
 
     void Start() override;
 

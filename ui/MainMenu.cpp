@@ -23,14 +23,6 @@ MainMenu* MainMenu::instance = nullptr;
 
 namespace {
 
-UIController* UI() {
-    return UIController::instance;
-}
-
-bool IsFlyingCoin() {
-    return UI() && UI()->isFlyingCoin;
-}
-
 MenuActions* Actions() {
     return UI() ? &UI()->menuActions : nullptr;
 }
@@ -119,7 +111,7 @@ void MainMenu::OnBack() {
         if (!isPlaySettingAnim) ZoomInSetting();
         return;
     }
-    BasePopup* quit = UI() ? UI()->quitPopup : nullptr;
+    auto* quit = UI() ? UI()->Find<BasePopup>("QuitPopup") : nullptr;
     if (quit) {
         quit->OnOpen();
     } else {
@@ -192,7 +184,7 @@ void MainMenu::OnClickPlay() {
         // The play screen opens before the load, as on the first launch, so that the load
         // updates a screen that is up.
         UIController* root = UI();
-        if (root && root->gamePlay) root->gamePlay->OnOpen();
+        if (auto* play = root ? root->Find<GamePlay>("GamePlay") : nullptr) play->OnOpen();
         if (GameController::instance)
             GameController::instance->LoadLevel(LocalStorage::CurrentLevelID());
         if (SoundController* sound = SoundController::instance)

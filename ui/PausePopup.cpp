@@ -13,10 +13,6 @@
 
 namespace {
 
-UIController* UI() {
-    return UIController::instance;
-}
-
 void SetFace(engine::Image* image, bool isEnabled, const engine::AssetPath& enabled,
              const engine::AssetPath& disabled) {
     if (image) image->SetSprite(isEnabled ? enabled : disabled);
@@ -67,8 +63,8 @@ void PausePopup::OnApplicationPause(bool paused) {
 
 void PausePopup::OpenIfPlaying() {
     UIController* ui = UI();
-    if ((isActive && !isClosing) || !ui || ui->isFading || !ui->gamePlay ||
-        !ui->gamePlay->IsLevelInPlay())
+    GamePlay* screen = ui ? ui->Find<GamePlay>("GamePlay") : nullptr;
+    if ((isActive && !isClosing) || !ui || ui->isFading || !screen || !screen->IsLevelInPlay())
         return;
     OnOpen();
 }
@@ -110,7 +106,7 @@ void PausePopup::OnClickRestart() {
 
 void PausePopup::Leave(BaseUI* destination) {
     if (IsBusy()) return;
-    GamePlay* screen = UI() ? UI()->gamePlay : nullptr;
+    GamePlay* screen = UI() ? UI()->Find<GamePlay>("GamePlay") : nullptr;
     if (!screen) {
         engine::LogWarning("PausePopup: no play screen to leave");
         OnClose();
@@ -123,11 +119,11 @@ void PausePopup::Leave(BaseUI* destination) {
 }
 
 void PausePopup::OnClickSelectLevel() {
-    Leave(UI() ? UI()->selectLevel : nullptr);
+    Leave(UI() ? UI()->Find<BaseUI>("SelectLevel") : nullptr);
 }
 
 void PausePopup::OnClickHome() {
-    Leave(UI() ? UI()->mainMenu : nullptr);
+    Leave(UI() ? UI()->Find<BaseUI>("MainMenu") : nullptr);
 }
 
 void PausePopup::OnClickSound() {

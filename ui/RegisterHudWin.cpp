@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ButtonRow.h"
 #include "ui/GamePlay.h"
 #include "ui/LevelCaption.h"
 #include "ui/Win.h"
@@ -14,6 +15,9 @@ namespace {
 using engine::ComponentRegistry;
 
 void RegisterGamePlay() {
+    ComponentRegistry::Register<ButtonRow>("ButtonRow")
+        .Field("items", &ButtonRow::items)
+        .Field("spacing", &ButtonRow::spacing);
     ComponentRegistry::Register<LevelCaption>("LevelCaption")
         .Field("left", &LevelCaption::left)
         .Field("rights", &LevelCaption::rights)

@@ -12,11 +12,6 @@
 #include "ui/BaseUI.h"
 #include "ui/FlyViewManager.h"
 #include "ui/GamePlay.h"
-#include "ui/IChallengePopup.h"
-#include "ui/ICoinBalanceView.h"
-#include "ui/IFlyItemPopup.h"
-#include "ui/ISuggestionPopup.h"
-#include "ui/IUnlockRandomPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/ObjFly.h"
 #include "ui/ParticleMask.h"
@@ -40,28 +35,9 @@ void RegisterController() {
         .Field("coinGroup", &UIController::coinGroup)
         .Field("coinImage", &UIController::coinImage)
         .Field("coinText", &UIController::coinText)
-        .Field("mainMenu", &UIController::mainMenu)
-        .Field("selectLevel", &UIController::selectLevel)
-        .Field("gamePlay", &UIController::gamePlay)
-        .Field("win", &UIController::win)
-        .Field("endless", &UIController::endless)
-        .Field("loadingPopup", &UIController::loadingPopup)
         .Field("flyViewManager", &UIController::flyViewManager)
         .Field("popupRoot", &UIController::popupRoot)
-        .Field("listLevelShowGift", &UIController::listLevelShowGift)
-        .Field("suggestionPopup", &UIController::suggestionPopup)
-        .Field("flyItemPopup", &UIController::flyItemPopup)
-        .Field("unlockRandomPopup", &UIController::unlockRandomPopup)
-        .Field("challengePopup", &UIController::challengePopup)
-        .Field("storePopup", &UIController::storePopup)
-        .Field("roomPopup", &UIController::roomPopup)
-        .Field("shopCoinPopup", &UIController::shopCoinPopup)
-        .Field("spinPopup", &UIController::spinPopup)
-        .Field("ratePopup", &UIController::ratePopup)
-        .Field("unlockLevelPopup", &UIController::unlockLevelPopup)
-        .Field("giftPopup", &UIController::giftPopup)
-        .Field("pausePopup", &UIController::pausePopup)
-        .Field("quitPopup", &UIController::quitPopup);
+        .Field("listLevelShowGift", &UIController::listLevelShowGift);
 }
 
 void RegisterPopups() {

@@ -3,15 +3,14 @@
 #include "audio/SoundController.h"
 #include "core/LocalStorage.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameController.h"
 #include "gameplay/Level.h"
+#include "gameplay/Views.h"
 #include "services/Bridge.h"
 #include "ui/GamePlay.h"
 #include "ui/IRoomPopup.h"
@@ -21,22 +20,6 @@
 // [Sections] life cycle · opening · presses · room check and next level
 
 namespace {
-
-GameController* Controller() {
-    return GameController::instance;
-}
-
-UIController* UI() {
-    return UIController::instance;
-}
-
-const Level* CurrentLevel() {
-    return Controller() ? Controller()->currentLevel : nullptr;
-}
-
-bool IsCoinFlying() {
-    return UI() && UI()->isFlyingCoin;
-}
 
 // Runs `swap` under the fade curtain, or at once without a UI root.
 void UnderCurtain(Callback<> swap) {
@@ -51,20 +34,14 @@ bool IsSpecialLevel(const Level* level) {
     return level && (level->isLevelBonus || level->isLevelChallenge);
 }
 
-// The last level has been won and no level after it is queued.
-bool IsAllLevelsDone(const GameController& controller) {
-    return controller.currentLevelID == LocalStorage::TotalLevel &&
-           !controller.isPlayBeforeLastLevel;
-}
-
 void OpenLevelSelect() {
     UIController* ui = UI();
     if (!ui) return;
-    if (ui->selectLevel) {
-        ui->selectLevel->OnOpen();
-    } else if (ui->mainMenu) {
+    if (auto* selectLevel = ui->Find<BaseUI>("SelectLevel")) {
+        selectLevel->OnOpen();
+    } else if (auto* mainMenu = ui->Find<BaseUI>("MainMenu")) {
         engine::LogWarning("Win: no level select screen; opening the main menu");
-        ui->mainMenu->OnOpen();
+        mainMenu->OnOpen();
     }
 }
 
@@ -133,7 +110,7 @@ void Win::OnOpen() {
     // 5.
     BaseUI::OnOpen();
     // 6.
-    if (controller && IsAllLevelsDone(*controller)) LocalStorage::SetIsPassedAllLevel(true);
+    if (controller && controller->IsAllLevelsDone()) LocalStorage::SetIsPassedAllLevel(true);
     // 7.
     SetText(textCoinExtra, std::to_string(coinEarned * kExtraCoinFactor));
     // 8.
@@ -232,12 +209,12 @@ void Win::CollectAndGoOn(int coins) {
 }
 
 void Win::OnClickNextLevel() {
-    if (IsCoinFlying()) return;
+    if (IsFlyingCoin()) return;
     CollectAndGoOn(coinEarned);
 }
 
 void Win::OnClickExtraCoin() {
-    if (IsCoinFlying()) return;
+    if (IsFlyingCoin()) return;
     Bridge* bridge = Bridge::Instance();
     if (!bridge) return;
     engine::Ref<Win> self(this);
@@ -253,20 +230,17 @@ void Win::OnClickNextLevelOnReplay() {
         self->OnClose();
         GameController* controller = Controller();
         if (!controller) return;
-        if (!IsAllLevelsDone(*controller)) {
+        if (!controller->IsAllLevelsDone()) {
             controller->NextLevel();
         } else {
-            const int level = engine::Random::Shared().Range(kReplayLevelMin, kReplayLevelMax + 1);
-            controller->currentLevelID = level;
-            LocalStorage::SetCurrentLevelID(level);
-            controller->LoadLevel(level);
+            controller->LoadRandomReplayLevel();
         }
         self->OpenPlayScreen();
     });
 }
 
 void Win::OnClickBack() {
-    if (IsCoinFlying()) return;
+    if (IsFlyingCoin()) return;
     engine::Ref<Win> self(this);
     UnderCurtain([self] {
         if (!self) return;
@@ -321,23 +295,21 @@ void Win::CheckRoom() {
 }
 
 void Win::OpenPlayScreen() {
-    UIController* ui = UI();
-    if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
+    if (auto* play = UI() ? UI()->Find<GamePlay>("GamePlay") : nullptr) play->OnOpen();
 }
 
 void Win::NextLevel() {
     OnClose();
     GameController* controller = Controller();
     if (!controller) return;
-    if (!IsAllLevelsDone(*controller)) {
+    if (!controller->IsAllLevelsDone()) {
         controller->NextLevel();
         OpenPlayScreen();
         return;
     }
     controller->DestroyLevel();
-    UIController* ui = UI();
-    if (ui && ui->endless) {
-        ui->endless->OnOpen();
+    if (auto* endless = UI() ? UI()->Find<BaseUI>("Endless") : nullptr) {
+        endless->OnOpen();
     } else {
         engine::LogWarning("Win: every level is passed and there is no endless screen yet");
         OpenLevelSelect();

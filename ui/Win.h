@@ -40,8 +40,6 @@ public:
     static constexpr int kSecondRoomLevel = 61;  // stored level after winning level 60
     static constexpr int kRoomCoinsFirstTime = 250;
     static constexpr int kRoomCoins = 500;
-    static constexpr int kReplayLevelMin = 15;  // random level after the last one, inclusive
-    static constexpr int kReplayLevelMax = 29;
 
     // Authored (layout).
     engine::Transform* centerPoint = nullptr;  // world point the win focus is centred on

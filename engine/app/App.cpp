@@ -97,7 +97,8 @@ App::App(AppOptions o) : options(std::move(o)) {
     dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    if (options.logToFile && !ec) logging::OpenFile(dataDir / "stickfling.log");
+    if (options.logToFile && !options.logFileName.empty() && !ec)
+        logging::OpenFile(dataDir / options.logFileName);
 
     uint64_t seed = options.hasSeed      ? options.seed
                     : options.isHeadless ? 0
@@ -330,13 +331,7 @@ void App::WriteScreenshot(const std::string& file) {
 }
 
 nlohmann::json App::StateJson() const {
-    nlohmann::json state = {
-        {"time", std::round(now * 1000.0) / 1000.0},
-        {"screen", nullptr},
-        {"popups", nlohmann::json::array()},
-        {"level", nullptr},
-        {"isFlyingCoin", false},
-    };
+    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0}};
     if (hooks.fillState) hooks.fillState(state);
     state["prefs"] = PrefsJson(*store);
     return state;

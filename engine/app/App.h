@@ -41,7 +41,7 @@ struct GameHooks {
     std::function<std::optional<Vec2>(std::string_view)> screenPositionOf;
     // The loaded level's stored solution as script lines.
     std::function<std::optional<std::vector<std::string>>()> solutionSteps;
-    // Adds the game's fields to the state dump ("screen", "popups", "level", "isFlyingCoin").
+    // Adds the game's fields to the state dump; the host writes only "time" and "prefs".
     std::function<void(nlohmann::json&)> fillState;
 };
 

@@ -208,19 +208,19 @@ protected:
     void SetUp() override {
         WinFixture::SetUp();
         UseLevel(LocalStorage::TotalLevel, "Plain");
-        for (int level = Win::kReplayLevelMin; level <= Win::kReplayLevelMax; ++level)
+        for (int level = GameController::kReplayFirstLevel;
+             level <= GameController::kReplayLastLevel; ++level)
             UseLevel(level, "Plain");
     }
 };
 
 TEST_F(LastLevelTest, NextOpensTheEndlessScreen) {
     StartOnMainMenu();
-    engine::GameObject* object = scene->CreateObject("Endless");
+    engine::GameObject* object = scene->CreateObject("Endless", &UI().GetGameObject());
     engine::GameObject* container = scene->CreateObject("Container", object);
     container->SetActive(false);
     auto* endless = object->AddComponent<FakeEndless>();
     endless->container = container;
-    UI().endless = endless;
     WinLevel(LocalStorage::TotalLevel, LocalStorage::TotalLevel);
     EXPECT_TRUE(LocalStorage::IsPassedAllLevel());
     SettleButtons();
@@ -236,8 +236,8 @@ TEST_F(LastLevelTest, NextWithoutCoinsPlaysARandomEarlierLevel) {
     WinScreen().OnClickNextLevelOnReplay();
     Run(1.5f);
     const int stored = LocalStorage::CurrentLevelID();
-    EXPECT_GE(stored, Win::kReplayLevelMin);
-    EXPECT_LE(stored, Win::kReplayLevelMax);
+    EXPECT_GE(stored, GameController::kReplayFirstLevel);
+    EXPECT_LE(stored, GameController::kReplayLastLevel);
     EXPECT_EQ(Controller().currentLevelID, stored);
     EXPECT_EQ(UI().CurrentScreenName(), "GamePlay");
     EXPECT_NE(GameController::instance->currentLevel, nullptr);

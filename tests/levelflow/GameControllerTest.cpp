@@ -14,14 +14,15 @@
 #include "engine/scenerender/SpriteRenderer.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Hint.h"
+#include "gameplay/ISuggestionPopup.h"
+#include "gameplay/IUnlockRandomPopup.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelBounds.h"
 #include "gameplay/Pose.h"
+#include "services/Bridge.h"
 #include "tests/levelflow/LevelFlowScene.h"
 #include "ui/GamePlay.h"
-#include "ui/ISuggestionPopup.h"
-#include "ui/IUnlockRandomPopup.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -312,11 +313,11 @@ TEST_F(GameControllerTest, HardLevelOpensItsPopupOnceAndNotTheRandomUnlock) {
     UseLevel(13, "Hard");
     UseLevel(18, "Plain");
     StartOnMainMenu();
-    engine::GameObject* popups = scene->CreateObject("Popups");
-    auto* suggestion = popups->AddComponent<CountingSuggestionPopup>();
-    auto* unlock = popups->AddComponent<CountingUnlockPopup>();
-    UI().suggestionPopup = suggestion;
-    UI().unlockRandomPopup = unlock;
+    engine::GameObject* popups = &UI().popupRoot->GetGameObject();
+    auto* suggestion =
+        scene->CreateObject("SuggestionPopup", popups)->AddComponent<CountingSuggestionPopup>();
+    auto* unlock =
+        scene->CreateObject("UnlockRandomPopup", popups)->AddComponent<CountingUnlockPopup>();
 
     PlayLevel(13);
     EXPECT_TRUE(Controller().isShowingSuggestionPopup);
@@ -335,8 +336,6 @@ TEST_F(GameControllerTest, HardLevelOpensItsPopupOnceAndNotTheRandomUnlock) {
     PlayLevel(18);  // not hard: the free skin is offered on this number
     Run(0.6f);
     EXPECT_EQ(unlock->opened, 1);
-    UI().suggestionPopup = nullptr;
-    UI().unlockRandomPopup = nullptr;
 }
 
 TEST_F(GameControllerTest, LosingAChallengeReloadsTheSameChallenge) {
@@ -371,7 +370,8 @@ TEST_F(GameControllerTest, LevelOrderTestCaseSwapsOnlyTheAsset) {
                           Case{"1", 2, "Level_2"}}) {
         SCOPED_TRACE(c.testCase + " " + std::to_string(c.id));
         UseLevel(9, "Plain");
-        Controller().SetTestCaseID(c.testCase);
+        // Outside callers reach it through the bridge, which the composition root wires.
+        Bridge::Instance()->SetTestCaseID(c.testCase);
         PlayLevel(c.id);
         EXPECT_EQ(CurrentLevel().GetGameObject().Name(), c.asset);
         EXPECT_EQ(Controller().currentLevelID, c.id);

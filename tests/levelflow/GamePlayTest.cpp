@@ -1,5 +1,8 @@
 // The play screen's presses and panels, and the UI root's fade and coin pulse, in the game scene.
 
+#include <string>
+#include <vector>
+
 #include "core/LocalStorage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameController.h"
+#include "gameplay/IPlayScreen.h"
 #include "gameplay/Level.h"
 #include "services/Bridge.h"
 #include "tests/levelflow/LevelFlowScene.h"
@@ -155,6 +159,70 @@ TEST_F(GamePlayTest, CoinPulseCreditsAtOnceAndShowsTheNumberAtItsMidpoint) {
     Run(0.1f);
     EXPECT_TRUE(isDone);
     EXPECT_FALSE(UI().isFlyingCoin);
+}
+
+// --- Booster rows ---
+
+struct RowCase {
+    const char* name;
+    std::vector<Booster> hidden;
+    std::vector<float> rowX;    // the shown buttons of the bottom row, left to right
+    std::vector<float> panelX;  // the same on the help panel
+};
+
+class BoosterRowTest : public GamePlayTest, public ::testing::WithParamInterface<RowCase> {
+protected:
+    static std::vector<float> ShownX(std::initializer_list<engine::GameObject*> row) {
+        std::vector<float> xs;
+        for (engine::GameObject* button : row)
+            if (button->ActiveSelf())
+                xs.push_back(button->GetComponent<engine::RectTransform>()->AnchoredPosition().x);
+        return xs;
+    }
+    std::vector<float> RowX() const {
+        return ShownX({Screen().btnHint, Screen().btnPower, Screen().btnMagnet, Screen().btnSkip});
+    }
+    std::vector<float> PanelX() const {
+        return ShownX({Screen().btnHintSuggest, Screen().btnPowerSuggest, Screen().btnMagnetSuggest,
+                       Screen().btnSkipSuggest});
+    }
+};
+
+TEST_P(BoosterRowTest, HiddenBoostersLeaveNoGapAndShowingThemRestoresTheRow) {
+    const RowCase& c = GetParam();
+    PlayLevel(5);
+    Frame();
+    for (Booster booster : c.hidden)
+        Screen().SetBoosterShown(booster, false);
+    EXPECT_EQ(RowX(), c.rowX);
+    EXPECT_EQ(PanelX(), c.panelX);
+    for (Booster booster : {Booster::Hint, Booster::Power, Booster::Magnet})
+        Screen().SetBoosterShown(booster, true);
+    EXPECT_EQ(RowX(), (std::vector<float>{-360, -120, 120, 360}));
+    EXPECT_EQ(PanelX(), (std::vector<float>{-330, -110, 110, 330}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shown, BoosterRowTest,
+    ::testing::Values(
+        RowCase{"All", {}, {-360, -120, 120, 360}, {-330, -110, 110, 330}},
+        RowCase{"NoTraps", {Booster::Power}, {-240, 0, 240}, {-220, 0, 220}},
+        RowCase{"MagnetUsed", {Booster::Magnet}, {-240, 0, 240}, {-220, 0, 220}},
+        RowCase{"Tutorial", {Booster::Hint, Booster::Power}, {-120, 120}, {-110, 110}},
+        RowCase{"SkipOnly", {Booster::Hint, Booster::Power, Booster::Magnet}, {0}, {0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GamePlayTest, SpendingABoosterClosesTheRowUpAroundIt) {
+    LocalStorage::SetNumberOfPower(1);
+    PlayLevel(5);
+    Frame();
+    Screen().OnClickPower();
+    auto x = [](engine::GameObject* button) {
+        return button->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
+    };
+    EXPECT_EQ(x(Screen().btnHint), -240.0f);
+    EXPECT_EQ(x(Screen().btnMagnet), 0.0f);
+    EXPECT_EQ(x(Screen().btnSkip), 240.0f);
 }
 
 TEST(BridgeLevelNumber, HasAtLeastTwoDigits) {

@@ -138,7 +138,7 @@ UIController& LevelFlowTest::UI() const {
 }
 
 GamePlay& LevelFlowTest::Screen() const {
-    return *UIController::instance->gamePlay;
+    return *UIController::instance->Find<GamePlay>("GamePlay");
 }
 
 Level& LevelFlowTest::CurrentLevel() const {

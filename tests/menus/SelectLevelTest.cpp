@@ -24,11 +24,11 @@ class SelectLevelTest : public LevelFlowTest {
 protected:
     void OpenSelectLevel() {
         StartOnMainMenu();
-        UI().SwitchScreen(UI().selectLevel);
+        UI().SwitchScreen(UI().Find<BaseUI>("SelectLevel"));
         Frame();
     }
     SelectLevel& Select() const { return *SelectLevel::instance; }
-    UnlockLevelPopup& Popup() const { return *UI().unlockLevelPopup; }
+    UnlockLevelPopup& Popup() const { return *UI().Find<UnlockLevelPopup>("UnlockLevelPopup"); }
     engine::ListView& List() const { return *SelectLevel::instance->scroller; }
     // The cell of `level` among the shown rows, scrolling its row into view first.
     CellUI& Cell(int level) {
@@ -129,7 +129,7 @@ TEST_F(SelectLevelTest, VideoUnlockStoresTheLevelAndLoadsIt) {
     EXPECT_EQ(Controller().currentLevelID, 8);
 
     // Back on the list it shows as passed-coloured, without shadow or video icon.
-    UI().SwitchScreen(UI().selectLevel);
+    UI().SwitchScreen(UI().Find<BaseUI>("SelectLevel"));
     Frame();
     CellUI& cell = Cell(8);
     EXPECT_EQ(cell.bgOutlineImage->SpritePath().path, "Sprites/UI/CellOutline1");

@@ -68,7 +68,8 @@ protected:
         Run(0.6f);
         ASSERT_TRUE(IsPauseOpen());
     }
-    bool IsPauseOpen() const { return UI().pausePopup->isActive && !UI().pausePopup->isClosing; }
+    PausePopup& PauseMenu() const { return *UI().Find<PausePopup>("PausePopup"); }
+    bool IsPauseOpen() const { return PauseMenu().isActive && !PauseMenu().isClosing; }
     std::vector<std::string> Popups() const { return UI().OpenPopupNames(); }
     float TimeScale() const { return scene->GetClock().timeScale; }
     engine::Vec3 BodyPosition() const {
@@ -103,8 +104,8 @@ TEST_P(BackKeyTest, GoesBackOneStep) {
 }
 
 void OpenLevelSelect(BackAndPauseTest& t) {
-    t.UI().mainMenu->OnClose();
-    t.UI().selectLevel->OnOpen();
+    t.UI().Find<BaseUI>("MainMenu")->OnClose();
+    t.UI().Find<BaseUI>("SelectLevel")->OnOpen();
 }
 
 const BackCase kBackCases[] = {
@@ -217,11 +218,11 @@ TEST_F(BackAndPauseTest, PauseStopsTheClockTheRagdollAndTheTrapsUntilResume) {
     EXPECT_EQ(BodyPosition().y, body0.y);
     EXPECT_EQ(TimeScale(), 0.0f);
     // The popup itself opened on real time.
-    EXPECT_FLOAT_EQ(UI().pausePopup->container->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(PauseMenu().container->GetTransform().LocalScale().x, 1.0f);
 
     Tap("PausePopup/btnResume");
     Run(0.5f);
-    EXPECT_FALSE(UI().pausePopup->isActive);
+    EXPECT_FALSE(PauseMenu().isActive);
     EXPECT_EQ(TimeScale(), 1.0f);
     EXPECT_GT(scene->GetClock().Time(), pausedAt);
     EXPECT_NE(raft->box->Position().x, raft0.x);
