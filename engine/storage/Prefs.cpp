@@ -53,4 +53,14 @@ void Prefs::DeleteAll() {
     Store().DeleteAll();
 }
 
+void Prefs::Batch(const std::function<void()>& writes) {
+    Store().Batch(writes);
+}
+bool Prefs::IsSaving() {
+    return Store().IsSaving();
+}
+void Prefs::RetrySave() {
+    Store().RetrySave();
+}
+
 }  // namespace engine
