@@ -19,6 +19,7 @@
 #include "gameplay/CameraZoom.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
+#include "gameplay/LevelBounds.h"
 #include "gameplay/LevelFlowStart.h"
 #include "gameplay/ObjectPoolManager.h"
 #include "gameplay/Stickman.h"
@@ -392,6 +393,18 @@ static engine::Vec2 WinCenterOffset() {
     return camera->ScreenToWorld(rect->ScreenCenter()) - camera->Position();
 }
 
+// The zoomed view keeps to the level's painted area: a focus near its edge would otherwise show
+// the flat clear colour past it. The view starts inside that area and its edges move in straight
+// lines, so a clamped end keeps every frame of the zoom inside too.
+engine::Vec2 GameController::WinCameraCenter(engine::Vec2 wanted, float orthographicSize) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!currentLevel || !camera) return wanted;
+    const std::optional<engine::Rect> drawn = LevelBounds::Drawn(currentLevel->GetGameObject());
+    if (!drawn) return wanted;
+    const engine::Vec2 half{orthographicSize * camera->Aspect(), orthographicSize};
+    return LevelBounds::ClampCenter(wanted, half, *drawn);
+}
+
 void GameController::ZoomToWin() {
     const engine::Vec2 center = WinCenterOffset();
     engine::Vec2 focus;
@@ -405,9 +418,10 @@ void GameController::ZoomToWin() {
             if (self) self->OpenWinScreen();
         });
     };
-    const engine::Vec3 target{focus.x - center.x, focus.y - center.y, kCameraZ};
+    const float zoomedSize = defaultOrthoSize * kWinZoomFactor;
+    const engine::Vec2 target = WinCameraCenter(focus - center, zoomedSize);
     if (cameraZoom) {
-        cameraZoom->HandleZoom(defaultOrthoSize * kWinZoomFactor, target, openWin);
+        cameraZoom->HandleZoom(zoomedSize, engine::Vec3{target.x, target.y, kCameraZ}, openWin);
     } else {
         engine::LogWarning("GameController: no camera zoom; opening the win screen without it");
         openWin();
@@ -501,7 +515,7 @@ void GameController::LoadLevelBonus() {
 }
 
 void GameController::LoadLevelChallenge(int id) {
-    SetLevelLabel("Level Challenge");
+    SetLevelLabel("Challenge " + std::to_string(id));
     DestroyLevel();
     currentChallengeLevelID = id;
     if (Level* level =

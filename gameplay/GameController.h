@@ -110,6 +110,8 @@ private:
     void OnLoadingDone();
     void EnterPlayScreen();
     void ZoomToWin();
+    // Where the win zoom centres the camera for the `wanted` centre at that zoomed size.
+    engine::Vec2 WinCameraCenter(engine::Vec2 wanted, float orthographicSize) const;
     void OpenWinScreen();
 
     int totalCoinEarned = 0;

@@ -48,7 +48,8 @@ public:
     // Deferred analytics actions, oldest first.
     std::deque<std::function<void()>> LogEventFirebaseOnMainThread;
 
-    // `onCompleted` runs at most once, in a frame step, and only when a network grants the reward.
+    // `onCompleted` runs at most once, in a frame step, and only when a network grants the reward;
+    // always after the ad has closed, so whatever it shows or changes is seen.
     void ShowRewardedAd(Callback<> onCompleted);
     // The first mediation network has an ad loaded, else the second's answer; never the backup.
     bool IsRewardedAdReady() const;

@@ -5,6 +5,7 @@
 
 #include "audio/SoundController.h"
 #include "core/LocalStorage.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "ui/GamePlay.h"
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
+#include "ui/UnlockLevelPopup.h"
 
 namespace {
 
@@ -93,6 +95,21 @@ void CellUI::OnClick() {
         LoadLevel();
         return;
     }
+    engine::Ref<CellUI> self(this);
+    Callback<> watch = [self] {
+        if (self) self->WatchVideoToUnlock();
+    };
+    UnlockLevelPopup* popup =
+        UIController::instance ? UIController::instance->unlockLevelPopup : nullptr;
+    if (popup) {
+        popup->Ask(ID, watch);
+    } else {
+        engine::LogWarning("CellUI: no unlock popup to ask first; the video starts at once");
+        watch();
+    }
+}
+
+void CellUI::WatchVideoToUnlock() {
     Bridge* bridge = Bridge::Instance();
     if (!bridge) return;
     bridge->SendEventUnlockLevelByAd(ID);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/GamePlay.h"
+#include "ui/LevelCaption.h"
 #include "ui/Win.h"
 
 namespace {
@@ -13,6 +14,10 @@ namespace {
 using engine::ComponentRegistry;
 
 void RegisterGamePlay() {
+    ComponentRegistry::Register<LevelCaption>("LevelCaption")
+        .Field("left", &LevelCaption::left)
+        .Field("rights", &LevelCaption::rights)
+        .Field("margin", &LevelCaption::margin);
     ComponentRegistry::Register<GamePlay>("GamePlay")
         .Field("container", &GamePlay::container)
         .Field("textLevel", &GamePlay::textLevel)

@@ -24,6 +24,7 @@
 #include "ui/ScaleScreen.h"
 #include "ui/UIController.h"
 #include "ui/UIToggle.h"
+#include "ui/UnlockLevelPopup.h"
 #include "ui/Win.h"
 
 namespace {
@@ -55,6 +56,7 @@ void RegisterController() {
         .Field("shopCoinPopup", &UIController::shopCoinPopup)
         .Field("spinPopup", &UIController::spinPopup)
         .Field("ratePopup", &UIController::ratePopup)
+        .Field("unlockLevelPopup", &UIController::unlockLevelPopup)
         .Field("giftPopup", &UIController::giftPopup);
 }
 
@@ -64,6 +66,13 @@ void RegisterBases() {
         .Field("background", &BasePopup::background)
         .Field("container", &BasePopup::container)
         .Field("ScaleContainer", &BasePopup::ScaleContainer);
+    ComponentRegistry::Register<UnlockLevelPopup>("UnlockLevelPopup")
+        .Field("background", &UnlockLevelPopup::background)
+        .Field("container", &UnlockLevelPopup::container)
+        .Field("ScaleContainer", &UnlockLevelPopup::ScaleContainer)
+        .Field("textMessage", &UnlockLevelPopup::textMessage)
+        .Field("btnWatch", &UnlockLevelPopup::btnWatch)
+        .Field("btnCancel", &UnlockLevelPopup::btnCancel);
     ComponentRegistry::Register<BaseButton>("BaseButton")
         .Field("percentScale", &BaseButton::percentScale)
         .Field("isSound", &BaseButton::isSound);

@@ -29,6 +29,7 @@ class CanvasScaler;
 }  // namespace engine
 class BaseUI;
 class BasePopup;
+class UnlockLevelPopup;
 class FlyViewManager;
 class GamePlay;
 class Win;
@@ -79,6 +80,7 @@ public:
     BasePopup* spinPopup = nullptr;
     BasePopup* ratePopup = nullptr;
     BasePopup* giftPopup = nullptr;
+    UnlockLevelPopup* unlockLevelPopup = nullptr;
     // Set by the store popup: whether it is in its random-item state (the coin counter then
     // opens nothing), and its fit for very tall screens (aspect below 0.4).
     std::function<bool()> isStoreRandomItem;

@@ -81,8 +81,8 @@ void LevelFlowTest::StartGame() {
     engine::PhysicsWorld::Of(*scene);
     audio = scene->AddSystem(
         std::make_unique<engine::AudioSystem>(engine::AudioSettings{.isHeadless = true}));
-    engine::WorldRenderSystem::Of(*scene).SetScreenSize(engine::Vec2{540, 960});
-    scene->AddSystem(std::make_unique<engine::UISystem>(*scene, engine::Vec2{540, 960}));
+    engine::WorldRenderSystem::Of(*scene).SetScreenSize(screenSize);
+    scene->AddSystem(std::make_unique<engine::UISystem>(*scene, screenSize));
     ASSERT_NE(engine::Prefab::Instantiate(engine::Prefab::Load("Scenes/Game"), *scene), nullptr);
     ASSERT_NE(GameController::instance, nullptr);
     ASSERT_NE(UIController::instance, nullptr);

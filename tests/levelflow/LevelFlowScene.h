@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/TestSupport.h"
 
@@ -53,6 +54,7 @@ protected:
     engine::GameObject* Find(const std::string& namePath) const;
     bool IsShown(const std::string& namePath) const;
 
+    engine::Vec2 screenSize{540, 960};  // pixels; set before StartGame
     testsupport::TempDir dataDir;
     testsupport::TempDir assetRoot;
     std::unique_ptr<engine::Scene> scene;
