@@ -13,6 +13,13 @@ std::string LocalStorage::LevelKey(std::string_view prefix, int level) {
     return std::string(prefix) + std::to_string(level);
 }
 
+bool LocalStorage::IsSaving() {
+    return Prefs::IsSaving();
+}
+void LocalStorage::RetrySave() {
+    Prefs::RetrySave();
+}
+
 bool LocalStorage::FirstOpen() {
     return PrefsCodec::GetBool(FirstOpenKey, true);
 }

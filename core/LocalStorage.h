@@ -47,6 +47,11 @@ public:
     // LevelKey(UsedHintKey, 12) == "UsedHint_12".
     static std::string LevelKey(std::string_view prefix, int level);
 
+    // False while the save file is not taking writes (read-only, full disk): the game says so.
+    // The values set meanwhile are kept, read back, and saved once the file takes them.
+    static bool IsSaving();
+    static void RetrySave();
+
     static bool FirstOpen();
     static void SetFirstOpen(bool value);
     static bool IsSoundEnable();

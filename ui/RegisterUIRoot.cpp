@@ -21,6 +21,7 @@
 #include "ui/ObjFly.h"
 #include "ui/ParticleMask.h"
 #include "ui/ResponsiveView.h"
+#include "ui/SaveNotice.h"
 #include "ui/ScaleScreen.h"
 #include "ui/UIController.h"
 #include "ui/UIToggle.h"
@@ -98,6 +99,7 @@ void RegisterHelpers() {
     ComponentRegistry::Register<ObjFly>("ObjFly");
     ComponentRegistry::Register<ParticleMask>("ParticleMask")
         .Field("maskObject", &ParticleMask::maskObject);
+    ComponentRegistry::Register<SaveNotice>("SaveNotice").Field("banner", &SaveNotice::banner);
 }
 
 }  // namespace
