@@ -104,7 +104,13 @@ void GamePlay::StopAllPending() {
 
 bool GamePlay::BlockClick() const {
     const Level* level = Controller() ? Controller()->currentLevel : nullptr;
-    return !level || level->isWin || level->isLose;
+    return !level || IsLevelEnding();
+}
+
+// Back needs no level: it is the way out when one could not be loaded.
+bool GamePlay::IsLevelEnding() const {
+    const Level* level = Controller() ? Controller()->currentLevel : nullptr;
+    return level && (level->isWin || level->isLose);
 }
 
 void GamePlay::OnClickHint() {
@@ -175,7 +181,7 @@ void GamePlay::OnClickStore() {
 }
 
 void GamePlay::OnClickBack() {
-    if (BlockClick()) return;
+    if (IsLevelEnding() || !Controller()) return;
     Controller()->isPlayLevelByAd = false;
     engine::Ref<GamePlay> self(this);
     auto leave = [self] {

@@ -25,6 +25,9 @@ SettingsStore& Prefs::Store() {
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     return Store().GetInt(key, defaultValue);
 }
+int Prefs::GetInt(std::string_view key, int defaultValue, int min, int max) {
+    return Store().GetInt(key, defaultValue, min, max);
+}
 void Prefs::SetInt(std::string_view key, int value) {
     Store().SetInt(key, value);
 }

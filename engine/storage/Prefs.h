@@ -17,6 +17,7 @@ public:
     static SettingsStore& Store();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
+    static int GetInt(std::string_view key, int defaultValue, int min, int max);
     static void SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static void SetFloat(std::string_view key, float value);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -684,6 +685,16 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
                    [&](const Blob&) { return unreadable("binary data"); },
                    [&](Oversized) { return unreadable("more than 1 MiB"); }},
         *value);
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue, int min, int max) const {
+    const int stored = GetInt(key, defaultValue);
+    const int sound = std::clamp(stored, min, max);
+    if (sound != stored && impl->unreadableKeys.emplace(key).second)
+        LogWarning("Setting " + std::string(key) + " holds " + std::to_string(stored) +
+                   ", outside " + std::to_string(min) + ".." + std::to_string(max) + "; using " +
+                   std::to_string(sound));
+    return sound;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {

@@ -55,6 +55,9 @@ public:
     // Reads convert what is stored: a real read as an int is truncated toward zero and clamped to
     // 32 bits, a text that spells a number is that number; any other text gives `defaultValue`.
     int GetInt(std::string_view key, int defaultValue = 0) const;
+    // A whole number the game keeps within [min, max]: one outside is damage, said once per key
+    // like an unreadable value, and read as the nearest value inside.
+    int GetInt(std::string_view key, int defaultValue, int min, int max) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     // Numbers read as text come back in SQLite's decimal form.
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;

@@ -14,6 +14,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "tests/support/Sql.h"
 #include "tests/support/TestSupport.h"
 
 using engine::LogCapture;
@@ -23,16 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
+using testsupport::RunSql;
 
 // What another reader finds in the file itself, past anything the store keeps in memory.
 std::map<std::string, std::string> FileContents(const fs::path& file) {

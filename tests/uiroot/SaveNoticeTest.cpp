@@ -9,26 +9,15 @@
 #include "engine/storage/SettingsStore.h"
 #include "gameplay/GameController.h"
 #include "tests/levelflow/LevelFlowScene.h"
+#include "tests/support/Sql.h"
 #include "ui/SaveNotice.h"
 
 namespace {
 
-void RunSql(const std::filesystem::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using testsupport::RunSql;
 
-class SaveNoticeTest : public LevelFlowTest {
+class SaveNoticeTest : public SaveFileTest {
 protected:
-    std::filesystem::path file = dataDir / "settings.db";
-    std::unique_ptr<engine::SettingsStore> store;
-
-    void TearDown() override {
-        LevelFlowTest::TearDown();
-        engine::Prefs::Bind(nullptr);
-    }
     // The player's save: progress level 12 and 340 coins, then its writes refused.
     void OpenRefusingSave() {
         {
@@ -39,8 +28,7 @@ protected:
         RunSql(file,
                "CREATE TRIGGER refuse BEFORE UPDATE ON prefs "
                "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
-        store = std::make_unique<engine::SettingsStore>(file);
-        engine::Prefs::Bind(store.get());
+        OpenSave();
     }
 };
 
