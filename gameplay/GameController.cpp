@@ -279,6 +279,23 @@ void GameController::DestroyLevel() {
 void GameController::ReloadLevel() {
     engine::LogInfo("Reload Level");
     LocalStorage::SetCurrentLevelCountLose(AddSaturating(LocalStorage::CurrentLevelCountLose(), 1));
+    LoadCurrentLevelAgain();
+}
+
+void GameController::RestartLevel() {
+    engine::LogInfo("Restart Level");
+    // A new attempt, not a new level: the offers of the first load do not open again.
+    isReplayLevelOnLose = true;
+    if (currentLevel && currentLevel->isLevelChallenge) {
+        LoadLevelChallenge(currentChallengeLevelID);
+    } else if (currentLevel && currentLevel->isLevelBonus) {
+        LoadLevelBonus();
+    } else {
+        LoadCurrentLevelAgain();
+    }
+}
+
+void GameController::LoadCurrentLevelAgain() {
     if (GamePlay* screen = PlayScreen()) screen->StopAllPending();
     LoadLevel(currentLevelID);
 }

@@ -75,6 +75,9 @@ public:
 
     void LoadLevel(int id);
     void ReloadLevel();
+    // The player's own new attempt (the pause popup): the level loads again as after a loss,
+    // but no loss is counted, so the lose counter and the help panel it drives stay as they are.
+    void RestartLevel();
     void NextLevelData();
     void NextLevel();
     void ReplayLevel();
@@ -108,6 +111,7 @@ public:
 private:
     void CheckItemCollect();
     void ReloadAfterLoss();
+    void LoadCurrentLevelAgain();
     int AssetNumberFor(int id) const;
     Level* PlaceLevel(const std::string& path, const std::string& name);
     bool IsLevelOver() const;

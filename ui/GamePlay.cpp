@@ -15,6 +15,7 @@
 #include "gameplay/Level.h"
 #include "services/Bridge.h"
 #include "ui/ISuggestionPopup.h"
+#include "ui/PausePopup.h"
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
 
@@ -71,6 +72,7 @@ void GamePlay::WireButtons() {
     bind(btnSkipSuggest, &GamePlay::OnClickSkip);
     bind(btnStore, &GamePlay::OnClickStore);
     bind(btnBack, &GamePlay::OnClickBack);
+    bind(btnPause, &GamePlay::OnClickPause);
     bind(btnDontShowSuggestHelp, &GamePlay::DontShowSuggestHelpAgain);
 }
 
@@ -107,7 +109,6 @@ bool GamePlay::BlockClick() const {
     return !level || IsLevelEnding();
 }
 
-// Back needs no level: it is the way out when one could not be loaded.
 bool GamePlay::IsLevelEnding() const {
     const Level* level = Controller() ? Controller()->currentLevel : nullptr;
     return level && (level->isWin || level->isLose);
@@ -181,20 +182,28 @@ void GamePlay::OnClickStore() {
 }
 
 void GamePlay::OnClickBack() {
+    UIController* ui = UIController::instance;
+    LeaveLevel(ui && ui->selectLevel ? ui->selectLevel : nullptr);
+}
+
+void GamePlay::OnBack() {
+    UIController* ui = UIController::instance;
+    LeaveLevel(ui ? ui->LastMenu() : nullptr);
+}
+
+// Leaving needs no level: it is the way out when one could not be loaded.
+void GamePlay::LeaveLevel(BaseUI* destination, Callback<> underCurtain) {
     if (IsLevelEnding() || !Controller()) return;
     Controller()->isPlayLevelByAd = false;
     engine::Ref<GamePlay> self(this);
-    auto leave = [self] {
+    auto leave = [self, destination, underCurtain] {
         if (!self) return;
+        underCurtain();
         self->OnClose();
         if (GameController::instance) GameController::instance->DestroyLevel();
         UIController* ui = UIController::instance;
-        if (!ui) return;
-        if (ui->selectLevel) {
-            ui->selectLevel->OnOpen();
-        } else if (ui->mainMenu) {
-            ui->mainMenu->OnOpen();
-        }
+        BaseUI* next = destination ? destination : (ui ? ui->mainMenu : nullptr);
+        if (next) next->OnOpen();
     };
     if (UIController::instance) {
         UIController::instance->StartFadeScreen(leave);
@@ -202,6 +211,20 @@ void GamePlay::OnClickBack() {
         leave();
     }
     Level::ClearUsedBoosters();
+}
+
+bool GamePlay::IsLevelInPlay() const {
+    return IsOpen() && !BlockClick();
+}
+
+void GamePlay::OnClickPause() {
+    if (BlockClick()) return;
+    PausePopup* popup = UIController::instance ? UIController::instance->pausePopup : nullptr;
+    if (popup) {
+        popup->OnOpen();
+    } else {
+        engine::LogWarning("GamePlay: no pause popup in the layout");
+    }
 }
 
 // --- Button faces ---

@@ -1,10 +1,12 @@
 #pragma once
 // The play screen: the level caption, the booster buttons (hint, power, magnet, skip) with their
 // counts or video icons, the store and back buttons, the collectible indicators and the help
-// panel that slides in after repeated losses. Presses are ignored once the level is decided.
+// panel that slides in after repeated losses, and the pause button. Presses are ignored once the
+// level is decided.
 
 #include <string>
 
+#include "core/Callback.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
@@ -33,6 +35,7 @@ public:
     engine::GameObject* btnSkip = nullptr;
     engine::GameObject* btnStore = nullptr;
     engine::GameObject* btnBack = nullptr;
+    engine::GameObject* btnPause = nullptr;
     engine::GameObject* groupBottom = nullptr;
     engine::GameObject* hintVideo = nullptr;
     engine::GameObject* hintNumber = nullptr;
@@ -74,6 +77,14 @@ public:
     void OnClose() override;
 
     void OnClickBack();
+    void OnClickPause();
+    // The back key: leave the level for the menu screen it was started from.
+    void OnBack() override;
+    // Under the fade curtain: `underCurtain` first, then the level goes and `destination` opens.
+    // The level's used-booster flags are cleared at once, before the curtain has closed.
+    void LeaveLevel(BaseUI* destination, Callback<> underCurtain = nullptr);
+    // The screen is up and its level neither won nor lost.
+    bool IsLevelInPlay() const;
     void OnClickStore();
     void OnClickHint();
     void OnClickPower();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
 #include "services/Bridge.h"
+#include "ui/BasePopup.h"
 #include "ui/GamePlay.h"
 #include "ui/SkeletonGraphic.h"
 #include "ui/UIController.h"
@@ -111,6 +112,19 @@ void MainMenu::OnOpen() {
 void MainMenu::OnClose() {
     SetShown(crossAds, false);
     BaseUI::OnClose();
+}
+
+void MainMenu::OnBack() {
+    if (settingGroupShowing) {
+        if (!isPlaySettingAnim) ZoomInSetting();
+        return;
+    }
+    BasePopup* quit = UI() ? UI()->quitPopup : nullptr;
+    if (quit) {
+        quit->OnOpen();
+    } else {
+        engine::LogWarning("MainMenu: no quit popup in the layout");
+    }
 }
 
 void MainMenu::WireButtons() {

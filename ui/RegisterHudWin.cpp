@@ -21,6 +21,7 @@ void RegisterGamePlay() {
     ComponentRegistry::Register<GamePlay>("GamePlay")
         .Field("container", &GamePlay::container)
         .Field("textLevel", &GamePlay::textLevel)
+        .Field("btnPause", &GamePlay::btnPause)
         .Field("parentItemCollectSuggest", &GamePlay::parentItemCollectSuggest)
         .Field("btnHint", &GamePlay::btnHint)
         .Field("btnPower", &GamePlay::btnPower)

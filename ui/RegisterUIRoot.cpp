@@ -20,6 +20,8 @@
 #include "ui/LoadingPopup.h"
 #include "ui/ObjFly.h"
 #include "ui/ParticleMask.h"
+#include "ui/PausePopup.h"
+#include "ui/QuitPopup.h"
 #include "ui/ResponsiveView.h"
 #include "ui/SaveNotice.h"
 #include "ui/ScaleScreen.h"
@@ -58,7 +60,34 @@ void RegisterController() {
         .Field("spinPopup", &UIController::spinPopup)
         .Field("ratePopup", &UIController::ratePopup)
         .Field("unlockLevelPopup", &UIController::unlockLevelPopup)
-        .Field("giftPopup", &UIController::giftPopup);
+        .Field("giftPopup", &UIController::giftPopup)
+        .Field("pausePopup", &UIController::pausePopup)
+        .Field("quitPopup", &UIController::quitPopup);
+}
+
+void RegisterPopups() {
+    ComponentRegistry::Register<PausePopup>("PausePopup")
+        .Field("background", &PausePopup::background)
+        .Field("container", &PausePopup::container)
+        .Field("ScaleContainer", &PausePopup::ScaleContainer)
+        .Field("btnResume", &PausePopup::btnResume)
+        .Field("btnRestart", &PausePopup::btnRestart)
+        .Field("btnSelectLevel", &PausePopup::btnSelectLevel)
+        .Field("btnHome", &PausePopup::btnHome)
+        .Field("btnSound", &PausePopup::btnSound)
+        .Field("btnMusic", &PausePopup::btnMusic)
+        .Field("soundImage", &PausePopup::soundImage)
+        .Field("soundEnableSprite", &PausePopup::soundEnableSprite)
+        .Field("soundDisableSprite", &PausePopup::soundDisableSprite)
+        .Field("musicImage", &PausePopup::musicImage)
+        .Field("musicEnableSprite", &PausePopup::musicEnableSprite)
+        .Field("musicDisableSprite", &PausePopup::musicDisableSprite);
+    ComponentRegistry::Register<QuitPopup>("QuitPopup")
+        .Field("background", &QuitPopup::background)
+        .Field("container", &QuitPopup::container)
+        .Field("ScaleContainer", &QuitPopup::ScaleContainer)
+        .Field("btnYes", &QuitPopup::btnYes)
+        .Field("btnNo", &QuitPopup::btnNo);
 }
 
 void RegisterBases() {
@@ -110,5 +139,6 @@ void RegisterUIRootComponents() {
     isDone = true;
     RegisterController();
     RegisterBases();
+    RegisterPopups();
     RegisterHelpers();
 }

@@ -4,6 +4,7 @@
 
 #include "core/LocalStorage.h"
 #include "core/TaskUtil.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/Camera.h"
@@ -17,6 +18,7 @@
 #include "ui/BaseUI.h"
 #include "ui/FlyViewManager.h"
 #include "ui/ICoinBalanceView.h"
+#include "ui/LoadingPopup.h"
 #include "ui/ObjFly.h"
 #include "ui/UIWiring.h"
 
@@ -92,6 +94,7 @@ void UIController::StartFadeScreen(Callback<> callback) {
     engine::TweenManager::Main()
         .Fade(*fadeScreenImage, 1.0f, kFadeTime)
         .SetEase(engine::Ease::InBack)
+        .SetUnscaled()
         .OnComplete([self, callback] {
             callback();
             if (self) self->EndFadeScreen();
@@ -104,6 +107,7 @@ void UIController::EndFadeScreen() {
     fadeOut = engine::TweenManager::Main()
                   .Fade(*fadeScreenImage, 0.0f, kFadeTime)
                   .SetEase(engine::Ease::OutBack)
+                  .SetUnscaled()
                   .OnComplete([self] {
                       if (!self) return;
                       self->fadeScreenImage->GetGameObject().SetActive(false);
@@ -232,6 +236,32 @@ void UIController::CheckGiftPopup() {
 void UIController::SwitchScreen(BaseUI* next) {
     if (currentUI && currentUI != next) currentUI->OnClose();
     if (next) next->OnOpen();
+}
+
+void UIController::OnScreenOpened(BaseUI& screen) {
+    currentUI = &screen;
+    if (&screen == mainMenu || &screen == selectLevel) lastMenu = &screen;
+}
+
+BaseUI* UIController::LastMenu() const {
+    return lastMenu ? lastMenu : mainMenu;
+}
+
+// --- The back key ---
+
+void UIController::Update() {
+    if (engine::Input::GetKeyDown(engine::Key::Back)) OnBack();
+}
+
+void UIController::OnBack() {
+    // Mid-change the screens are half swapped; the press would land on the one going away.
+    if (isFading || (loadingPopup && !loadingPopup->isDone)) return;
+    if (BasePopup* popup = BasePopup::Topmost()) {
+        // A popup on its way out still covers the screen: the press is spent on it.
+        if (!popup->isClosing) popup->OnBack();
+        return;
+    }
+    if (currentUI && currentUI->IsOpen()) currentUI->OnBack();
 }
 
 std::string UIController::CurrentScreenName() const {

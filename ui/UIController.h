@@ -8,7 +8,11 @@
 // and skipped.
 //
 // Fade timeline (StartFadeScreen): curtain alpha 0 -> 1 over 0.45 s in-back, the callback swaps
-// screens under the opaque curtain, alpha 1 -> 0 over 0.45 s out-back, curtain off.
+// screens under the opaque curtain, alpha 1 -> 0 over 0.45 s out-back, curtain off. It runs on
+// real time, so a screen can be left while game time is stopped.
+//
+// The back key is read here and only here: it goes to the topmost open popup, else to the
+// current screen; nothing while the curtain is moving or the loading overlay is up.
 
 #include <functional>
 #include <string>
@@ -34,6 +38,7 @@ class FlyViewManager;
 class GamePlay;
 class Win;
 class LoadingPopup;
+class PausePopup;
 class ISuggestionPopup;
 class IFlyItemPopup;
 class IUnlockRandomPopup;
@@ -81,6 +86,8 @@ public:
     BasePopup* ratePopup = nullptr;
     BasePopup* giftPopup = nullptr;
     UnlockLevelPopup* unlockLevelPopup = nullptr;
+    PausePopup* pausePopup = nullptr;
+    BasePopup* quitPopup = nullptr;  // "Quit the game?", from the main menu's back key
     // Set by the store popup: whether it is in its random-item state (the coin counter then
     // opens nothing), and its fit for very tall screens (aspect below 0.4).
     std::function<bool()> isStoreRandomItem;
@@ -112,6 +119,12 @@ public:
 
     // Closes the current screen and opens `next` (no curtain).
     void SwitchScreen(BaseUI* next);
+    // Called by every screen as it opens.
+    void OnScreenOpened(BaseUI& screen);
+    // The menu screen (main menu or level select) opened last: where leaving a level goes back to.
+    BaseUI* LastMenu() const;
+    // One step back: the topmost popup's OnBack, else the current screen's.
+    void OnBack();
     // Name of the screen shown now, or empty.
     std::string CurrentScreenName() const;
     // Names of the open popups (BasePopups from open until their background has faded out,
@@ -124,9 +137,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
-    bool WantsUpdates() const override { return false; }
 
 private:
     engine::Tween fadeOut;
+    BaseUI* lastMenu = nullptr;
 };

@@ -64,6 +64,7 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+    void OnBack() override { OnClickBack(); }
     void OnClickNextLevel();
     void OnClickExtraCoin();
     void OnClickNextLevelOnReplay();

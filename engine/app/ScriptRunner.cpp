@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class StepKind { Wait, Until, Down, Move, Up, Swipe, Tap, Solve, Screenshot, Dump };
+enum class StepKind { Wait, Until, Down, Move, Up, Swipe, Tap, Key, Solve, Screenshot, Dump };
 
 struct ScriptRunner::Step {
     StepKind kind = StepKind::Wait;
@@ -20,6 +20,7 @@ struct ScriptRunner::Step {
     bool isWorld = false;
     int phase = 0;  // progress of multi-frame steps (swipe, tap)
     Vec2 tapPoint;
+    Key key = Key::Back;
 };
 
 namespace {
@@ -89,6 +90,16 @@ bool ParseStep(const nlohmann::json& j, ScriptRunner::Step& s, std::string& erro
     if (j.contains("tap")) {
         s.kind = StepKind::Tap;
         return text("tap");
+    }
+    if (j.contains("key")) {
+        s.kind = StepKind::Key;
+        if (!text("key")) return false;
+        if (s.text != "back") {
+            error = "unknown key \"" + s.text + "\" (known: \"back\")";
+            return false;
+        }
+        s.key = Key::Back;
+        return true;
     }
     if (j.contains("solve")) {
         s.kind = StepKind::Solve;
@@ -172,9 +183,9 @@ void ScriptRunner::Update(double now, ScriptHost& host) {
         if (hasFailed || !done) return;
         ++current;
         stepStart = -1.0;
-        // Pointer events take their frame; everything else lets the next step run now.
+        // Input events take their frame; everything else lets the next step run now.
         if (kind == StepKind::Down || kind == StepKind::Move || kind == StepKind::Up ||
-            kind == StepKind::Swipe || kind == StepKind::Tap)
+            kind == StepKind::Swipe || kind == StepKind::Tap || kind == StepKind::Key)
             return;
     }
 }
@@ -242,6 +253,9 @@ bool ScriptRunner::RunStep(Step& s, double now, ScriptHost& host) {
             host.PointerUp(s.tapPoint);
             return true;
         }
+        case StepKind::Key:
+            host.KeyDown(s.key);
+            return true;
         case StepKind::Solve: {
             auto lines = host.SolutionSteps();
             if (!lines) {

@@ -398,6 +398,10 @@ struct SettingsStore::Impl {
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
+        // Closing leaves the WAL for the next open to replay instead of copying it into the
+        // database with two fsyncs: every commit is already as safe as it will get, and the
+        // checkpoint was most of the time a closed window took to go away.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // The first statement reads the header: a file that is not a database fails here.
         if (access == Access::ReadWrite) {
             rc = Exec("PRAGMA journal_mode=WAL");

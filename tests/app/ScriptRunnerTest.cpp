@@ -25,6 +25,9 @@ struct FakeHost : ScriptHost {
     void PointerDown(Vec2 p) override { Note("down", p); }
     void PointerMove(Vec2 p) override { Note("move", p); }
     void PointerUp(Vec2 p) override { Note("up", p); }
+    void KeyDown(Key key) override {
+        events.push_back(std::to_string(frame) + (key == Key::Back ? " back" : " key"));
+    }
     Vec2 WorldToScreen(Vec2 w) override { return {w.x * 100 + 270, 480 - w.y * 100}; }
     std::optional<bool> Condition(std::string_view c) override {
         auto it = conditions.find(std::string(c));
@@ -102,6 +105,15 @@ TEST(ScriptRunner, SolveInsertsTheLevelSolutionAfterItself) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"6 down 5,5", "dump end.json"}));
 }
 
+TEST(ScriptRunner, KeyStepsTakeAFrameLikePointerSteps) {
+    auto r =
+        ScriptRunner::FromText("{\"key\": \"back\"}\n{\"key\": \"back\"}\n{\"up\": [1, 1]}", "t");
+    ASSERT_TRUE(r);
+    FakeHost host;
+    RunScript(*r, host);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"0 back", "1 back", "2 up 1,1"}));
+}
+
 struct FailCase {
     const char* name;
     const char* script;
@@ -135,6 +147,8 @@ TEST(ScriptRunner, MalformedLinesAreRefusedWithTheirLineNumber) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.jsonl:2"));
     EXPECT_FALSE(ScriptRunner::FromText("{\"swipe\": [1, 2]}", "bad.jsonl"));
     EXPECT_FALSE(ScriptRunner::FromText("{\"jump\": true}", "bad.jsonl"));
+    EXPECT_FALSE(ScriptRunner::FromText("{\"key\": \"home\"}", "bad.jsonl"));
+    EXPECT_TRUE(log.ContainsText("unknown key \"home\""));
 }
 
 TEST(AppOptions, ParsesEveryFlag) {

@@ -7,6 +7,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerState.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scenerender/WorldRenderSystem.h"
@@ -107,6 +109,17 @@ void LevelFlowTest::Run(float seconds) {
     const int frames = static_cast<int>(std::lround(seconds / kFrame));
     for (int i = 0; i < frames; ++i)
         Frame();
+}
+
+void LevelFlowTest::Tap(const std::string& namePath) {
+    const auto at = engine::UISystem::Current()->ScreenPositionOf(namePath);
+    ASSERT_TRUE(at.has_value()) << namePath;
+    engine::PointerState& pointer = engine::Input::State();
+    pointer.BeginFrame();
+    pointer.Press(*at);
+    pointer.Release(*at);
+    Frame();
+    pointer.BeginFrame();
 }
 
 void LevelFlowTest::ReachGoal() {

@@ -80,8 +80,9 @@ void ChmodSave(const fs::path& file, mode_t mode) {
         if (fs::exists(file.string() + side)) ChmodFile(file.string() + side, mode);
 }
 
-// As a clean close leaves it: no WAL beside the file, and none can be made in a read-only folder.
+// The save alone, its WAL copied in, in a folder where no WAL can be made.
 void LockFolder(const fs::path& file) {
+    RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
     for (const char* side : {"-wal", "-shm"})
         fs::remove(file.string() + side);
     ChmodFile(file.parent_path(), 0555);

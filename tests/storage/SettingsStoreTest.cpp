@@ -233,6 +233,8 @@ void DamageAPage(const fs::path& file) {
         for (int i = 0; i < 400; ++i)
             store.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
     }
+    // The store leaves its pages in the WAL when it closes; the damage is to the database file.
+    RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE);");
     ASSERT_EQ(IntegrityOf(file), "ok");
     // Scribble over the start of a b-tree page: the header still reads, the tree does not.
     std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);

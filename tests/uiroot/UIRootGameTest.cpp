@@ -49,17 +49,6 @@ protected:
         engine::GameObject* object = scene->CreateObject(name, &UI().popupRoot->GetGameObject());
         return object->AddComponent<CountingPopup>();
     }
-    // A real press and release at the object's centre, through the UI ray cast.
-    void Tap(const std::string& namePath) {
-        const auto at = engine::UISystem::Current()->ScreenPositionOf(namePath);
-        ASSERT_TRUE(at.has_value()) << namePath;
-        engine::PointerState& pointer = engine::Input::State();
-        pointer.BeginFrame();
-        pointer.Press(*at);
-        pointer.Release(*at);
-        Frame();
-        pointer.BeginFrame();
-    }
     std::string CoinText() const { return UI().coinText->GetText(); }
     double Now() const { return scene->GetClock().Time(); }
     int Voices(const std::string& clip) const {
