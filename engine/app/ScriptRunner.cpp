@@ -1,5 +1,7 @@
 #include "engine/app/ScriptRunner.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -28,8 +30,19 @@ namespace {
 constexpr int kSwipeMoves = 4;
 constexpr double kTapHold = 0.1;
 
+// Scripts are outside input: a time or a point past these would never end a run or would put
+// an infinity into the pointer.
+constexpr double kMaxStepSeconds = 1e6;
+constexpr double kMaxCoordinate = 1e6;
+
+bool IsWithin(const nlohmann::json& j, double limit) {
+    return j.is_number() && std::fabs(j.get<double>()) <= limit;
+}
+
 bool ReadPoint(const nlohmann::json& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    if (!j.is_array() || j.size() != 2 || !IsWithin(j[0], kMaxCoordinate) ||
+        !IsWithin(j[1], kMaxCoordinate))
+        return false;
     out = {j[0].get<float>(), j[1].get<float>()};
     return true;
 }
@@ -39,10 +52,16 @@ bool ParseStep(const nlohmann::json& j, ScriptRunner::Step& s, std::string& erro
         error = "a step must be a JSON object";
         return false;
     }
-    s.isWorld = j.value("world", false);
+    if (j.contains("world")) {
+        if (!j["world"].is_boolean()) {
+            error = "\"world\" needs true or false";
+            return false;
+        }
+        s.isWorld = j["world"].get<bool>();
+    }
     auto number = [&](const char* key, double& out) {
-        if (!j[key].is_number()) {
-            error = std::string("\"") + key + "\" needs a number";
+        if (!IsWithin(j[key], kMaxStepSeconds) || j[key].get<double>() < 0.0) {
+            error = std::string("\"") + key + "\" needs a number of seconds from 0 to 1000000";
             return false;
         }
         out = j[key].get<double>();
@@ -147,6 +166,11 @@ ScriptRunner::ScriptRunner() = default;
 ScriptRunner::~ScriptRunner() = default;
 
 std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        LogError("Script " + path + " is not a file");
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         LogError("Could not read script " + path);

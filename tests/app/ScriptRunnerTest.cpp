@@ -6,6 +6,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/log/Log.h"
+#include "tests/support/TestSupport.h"
 
 using namespace engine;
 
@@ -149,6 +150,31 @@ TEST(ScriptRunner, MalformedLinesAreRefusedWithTheirLineNumber) {
     EXPECT_FALSE(ScriptRunner::FromText("{\"jump\": true}", "bad.jsonl"));
     EXPECT_FALSE(ScriptRunner::FromText("{\"key\": \"home\"}", "bad.jsonl"));
     EXPECT_TRUE(log.ContainsText("unknown key \"home\""));
+}
+
+// Values of the wrong type or past any run are refused like any other bad line, not thrown or
+// obeyed; the same reader takes the levels' stored solutions.
+TEST(ScriptRunner, HostileValuesAreRefusedWithTheirLine) {
+    for (const char* line : {
+             "{\"world\": \"yes\", \"down\": [1, 2]}",
+             "{\"wait\": 1e308}",
+             "{\"wait\": -1}",
+             "{\"until\": \"level won\", \"timeout\": 1e300}",
+             "{\"down\": [1e39, 2]}",
+             "{\"swipe\": [[0, 0], [1, 1]], \"hold\": \"long\"}",
+             "[1, 2]",
+         }) {
+        LogCapture log;
+        EXPECT_FALSE(ScriptRunner::FromText(std::string(line) + "\n", "bad.jsonl")) << line;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.jsonl:1")) << line;
+    }
+}
+
+TEST(ScriptRunner, AFolderIsNoScript) {
+    testsupport::TempDir dir;
+    LogCapture log;
+    EXPECT_FALSE(ScriptRunner::FromFile(dir.Path().string()));
+    EXPECT_TRUE(log.ContainsText("is not a file"));
 }
 
 TEST(AppOptions, ParsesEveryFlag) {
