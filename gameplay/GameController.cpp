@@ -7,6 +7,7 @@
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "core/LocalStorage.h"
+#include "core/Saturating.h"
 #include "core/TaskUtil.h"
 #include "engine/assets/Prefab.h"
 #include "engine/input/Input.h"
@@ -171,6 +172,11 @@ Level* GameController::PlaceLevel(const std::string& path, const std::string& na
 }
 
 void GameController::LoadLevel(int id) {
+    // A number no level has (a development start level, a replay before level 1) plays level 1.
+    if (id < 1 || id > LocalStorage::TotalLevel) {
+        engine::LogError("There is no level " + std::to_string(id) + "; playing level 1 instead");
+        id = 1;
+    }
     // 1–3: camera, label, no suggestion scheduled.
     ResetCamera();
     SetLevelLabel("Level " + std::to_string(id));
@@ -185,8 +191,14 @@ void GameController::LoadLevel(int id) {
     }
     // 6: replace the level object; it is named after its asset ("Level_12").
     DestroyLevel();
-    PlaceLevel(LevelAssetPath(LevelKind::Normal, n),
-               std::string(SchemeOf(LevelKind::Normal).prefix) + std::to_string(n));
+    if (!PlaceLevel(LevelAssetPath(LevelKind::Normal, n),
+                    std::string(SchemeOf(LevelKind::Normal).prefix) + std::to_string(n)) &&
+        id != 1) {
+        engine::LogError("Level " + std::to_string(id) +
+                         " could not be loaded; playing level 1 instead");
+        LoadLevel(1);
+        return;
+    }
     // 7
     currentLevelID = id;
     isPlayBeforeLastLevel = LocalStorage::TotalLevel == id + 1;
@@ -250,7 +262,7 @@ void GameController::DestroyLevel() {
 
 void GameController::ReloadLevel() {
     engine::LogInfo("Reload Level");
-    LocalStorage::SetCurrentLevelCountLose(LocalStorage::CurrentLevelCountLose() + 1);
+    LocalStorage::SetCurrentLevelCountLose(AddSaturating(LocalStorage::CurrentLevelCountLose(), 1));
     LoadCurrentLevelAgain();
 }
 
@@ -283,6 +295,10 @@ void GameController::ReplayLevel() {
 // --- Progress ---
 
 void GameController::NextLevelData() {
+    LocalStorage::Batch([this] { AdvanceProgress(); });
+}
+
+void GameController::AdvanceProgress() {
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     Level::ClearUsedBoosters();
@@ -372,7 +388,24 @@ void GameController::DOWin(bool isSkip) {
                 "GameController: no challenge popup to tell of the passed challenge");
         }
     }
-    if (!currentLevel->isLevelBonus && !currentLevel->isLevelChallenge) NextLevelData();
+    // Progress, the booster-flag clears and the coins are stored together, now: a game closed
+    // during the win sequence keeps them all.
+    LocalStorage::Batch([this] {
+        if (!currentLevel->isLevelBonus && !currentLevel->isLevelChallenge) NextLevelData();
+        CreditWinCoins();
+    });
+}
+
+// What a win is worth: the level's coins (a bonus level's are the ones collected), and on an
+// ordinary level played for the first time a bonus. Credited without the counter's refresh: the
+// win screen's collect animation shows them arriving.
+void GameController::CreditWinCoins() {
+    const bool isSpecial = currentLevel->isLevelBonus || currentLevel->isLevelChallenge;
+    winCoinEarned = currentLevel->isLevelBonus ? currentLevel->TotalBonusCoinEarned()
+                                               : currentLevel->coinEarned;
+    const bool isNewLevel = currentLevelID - 1 >= LocalStorage::CurrentLevelID() || isPlayNewLevel;
+    OnCoinChanged(AddSaturating(winCoinEarned, !isSpecial && isNewLevel ? kNewLevelBonusCoins : 0),
+                  true);
 }
 
 // The zoomed view keeps to the level's painted area: a focus near its edge would otherwise show
@@ -517,8 +550,8 @@ void GameController::LoadLevelChallenge(int id) {
 // --- Counters ---
 
 void GameController::OnCoinChanged(int value, bool inFlyView) {
-    LocalStorage::SetNumberOfCoin(LocalStorage::NumberOfCoin() + value);
-    if (value > 0) totalCoinEarned += value;
+    LocalStorage::SetNumberOfCoin(AddSaturating(LocalStorage::NumberOfCoin(), value));
+    if (value > 0) totalCoinEarned = AddSaturating(totalCoinEarned, value);
     if (!inFlyView) OnUpdateCoinText();
     EventDispacher::Dispatch<int>(EventName::On_Coin_Changed, LocalStorage::NumberOfCoin());
 }
@@ -528,17 +561,17 @@ void GameController::OnUpdateCoinText() {
 }
 
 void GameController::OnHintChanged(int value) {
-    LocalStorage::SetNumberOfHint(LocalStorage::NumberOfHint() + value);
+    LocalStorage::SetNumberOfHint(AddSaturating(LocalStorage::NumberOfHint(), value));
     if (IPlayScreen* screen = PlayScreen()) screen->UpdateUIButtonHint();
 }
 
 void GameController::OnPowerChanged(int value) {
-    LocalStorage::SetNumberOfPower(LocalStorage::NumberOfPower() + value);
+    LocalStorage::SetNumberOfPower(AddSaturating(LocalStorage::NumberOfPower(), value));
     if (IPlayScreen* screen = PlayScreen()) screen->UpdateUIButtonPower();
 }
 
 void GameController::OnMagnetChanged(int value) {
-    LocalStorage::SetNumberOfMagnet(LocalStorage::NumberOfMagnet() + value);
+    LocalStorage::SetNumberOfMagnet(AddSaturating(LocalStorage::NumberOfMagnet(), value));
     if (IPlayScreen* screen = PlayScreen()) screen->UpdateUIButtonMagnet();
 }
 

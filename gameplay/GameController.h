@@ -67,6 +67,11 @@ public:
     float defaultOrthoSize = 5.0f;
     bool isReplayLevelOnLose = false;
     bool isShowingSuggestionPopup = false;
+    // The level's own coins of the last win, stored with its progress at the win; the win screen
+    // shows them.
+    int winCoinEarned = 0;
+
+    static constexpr int kNewLevelBonusCoins = 10;  // a first win of a level adds these
 
     int TotalCoinEarned() const { return totalCoinEarned; }
     void SetTotalCoinEarned(int value) { totalCoinEarned = value; }
@@ -127,6 +132,8 @@ private:
     // Where the win zoom centres the camera for the `wanted` centre at that zoomed size.
     engine::Vec2 WinCameraCenter(engine::Vec2 wanted, float orthographicSize) const;
     void OpenWinScreen();
+    void CreditWinCoins();
+    void AdvanceProgress();  // NextLevelData's writes, stored as one batch
 
     std::string currentLevelAsset;
     int totalCoinEarned = 0;

@@ -97,8 +97,12 @@ void GamePlay::StopAllPending() {
 // --- Presses ---
 
 bool GamePlay::BlockClick() const {
+    return !CurrentLevel() || IsLevelEnding();
+}
+
+bool GamePlay::IsLevelEnding() const {
     const Level* level = CurrentLevel();
-    return !level || level->isWin || level->isLose;
+    return level && (level->isWin || level->isLose);
 }
 
 void GamePlay::OnClickHint() {
@@ -175,8 +179,9 @@ void GamePlay::OnBack() {
     LeaveLevel(ui ? ui->LastMenu() : nullptr);
 }
 
+// Leaving needs no level: it is the way out when one could not be loaded.
 void GamePlay::LeaveLevel(BaseUI* destination, Callback<> underCurtain) {
-    if (BlockClick()) return;
+    if (IsLevelEnding() || !Controller()) return;
     Controller()->isPlayLevelByAd = false;
     engine::Ref<GamePlay> self(this);
     auto leave = [self, destination, underCurtain] {

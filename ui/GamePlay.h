@@ -114,7 +114,8 @@ public:
     void Start() override;
 
 private:
-    bool BlockClick() const;
+    bool BlockClick() const;     // no level, or it has ended: booster and skip presses wait
+    bool IsLevelEnding() const;  // won or lost, its end sequence running
     void WireButtons();
     void UsePowerNow();
     void UseMagnetNow();

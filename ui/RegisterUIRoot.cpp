@@ -18,6 +18,7 @@
 #include "ui/PausePopup.h"
 #include "ui/QuitPopup.h"
 #include "ui/ResponsiveView.h"
+#include "ui/SaveNotice.h"
 #include "ui/ScaleScreen.h"
 #include "ui/UIController.h"
 #include "ui/UIToggle.h"
@@ -103,6 +104,7 @@ void RegisterHelpers() {
     ComponentRegistry::Register<ObjFly>("ObjFly");
     ComponentRegistry::Register<ParticleMask>("ParticleMask")
         .Field("maskObject", &ParticleMask::maskObject);
+    ComponentRegistry::Register<SaveNotice>("SaveNotice").Field("banner", &SaveNotice::banner);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "audio/SoundController.h"
 #include "core/LocalStorage.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/ParticleSystem.h"
@@ -71,12 +72,9 @@ void Win::WireButtons() {
 
 // --- Opening ---
 
-void Win::CreditNewLevelBonus() {
-    GameController* controller = Controller();
-    if (!controller) return;
-    if (controller->currentLevelID - 1 >= LocalStorage::CurrentLevelID() ||
-        controller->isPlayNewLevel)
-        controller->OnCoinChanged(kNewLevelBonusCoins, false);
+// The coins are stored already; the counter waits for the collect pulse to show coinEarned.
+void Win::ShowCoinsBeforeCollect() {
+    if (UI()) UI()->SetCoinText(AddSaturating(LocalStorage::NumberOfCoin(), -coinEarned));
 }
 
 void Win::OnOpen() {
@@ -90,7 +88,6 @@ void Win::OnOpen() {
         SetShown(btnNextOnReplay, false);
         if (controller) controller->isPlayLevelByAd = false;
     } else {
-        CreditNewLevelBonus();
         for (engine::GameObject* object : listObjNext)
             SetShown(object, false);
         SetShown(btnNextOnReplay, true);
@@ -101,10 +98,9 @@ void Win::OnOpen() {
     if (canvasGroup) canvasGroup->SetAlpha(0.0f);
     HideButtons();
     // 3. The coins this win is worth.
-    coinEarned = !level                ? 0
-                 : level->isLevelBonus ? level->TotalBonusCoinEarned()
-                                       : level->coinEarned;
+    coinEarned = controller ? controller->winCoinEarned : 0;
     SetText(textCoinEarned, std::to_string(coinEarned));
+    ShowCoinsBeforeCollect();
     // 4. The ending picture waits transparent.
     if (endingImage) endingImage->SetColor(engine::kWhite.WithAlpha(0.0f));
     // 5.
@@ -193,7 +189,7 @@ void Win::OnClose() {
 
 // --- Presses ---
 
-void Win::CollectAndGoOn(int coins) {
+void Win::CollectAndGoOn(int extraCoins) {
     engine::Ref<Win> self(this);
     auto goOn = [self] {
         UnderCurtain([self] {
@@ -201,16 +197,16 @@ void Win::CollectAndGoOn(int coins) {
         });
     };
     if (UI()) {
-        UI()->StartScaleCoin(coins, goOn);
+        UI()->StartScaleCoin(extraCoins, goOn);
         return;
     }
-    if (Controller()) Controller()->OnCoinChanged(coins, false);
+    if (Controller()) Controller()->OnCoinChanged(extraCoins, false);
     goOn();
 }
 
 void Win::OnClickNextLevel() {
     if (IsFlyingCoin()) return;
-    CollectAndGoOn(coinEarned);
+    CollectAndGoOn(0);
 }
 
 void Win::OnClickExtraCoin() {
@@ -219,7 +215,7 @@ void Win::OnClickExtraCoin() {
     if (!bridge) return;
     engine::Ref<Win> self(this);
     bridge->ShowRewardedAd([self] {
-        if (self) self->CollectAndGoOn(self->coinEarned * kExtraCoinFactor);
+        if (self) self->CollectAndGoOn(self->coinEarned * (kExtraCoinFactor - 1));
     });
 }
 
@@ -246,10 +242,7 @@ void Win::OnClickBack() {
         if (!self) return;
         self->OnClose();
         GameController* controller = Controller();
-        if (controller) {
-            controller->DestroyLevel();
-            controller->OnCoinChanged(self->coinEarned, false);
-        }
+        if (controller) controller->DestroyLevel();
         OpenLevelSelect();
     });
 }

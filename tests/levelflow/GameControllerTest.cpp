@@ -398,5 +398,5 @@ TEST_F(GameControllerTest, CoinChangesAreStoredAndCountedWhenPositive) {
     Controller().OnPowerChanged(2);
     Controller().OnMagnetChanged(-1);
     EXPECT_EQ(LocalStorage::NumberOfPower(), 2);
-    EXPECT_EQ(LocalStorage::NumberOfMagnet(), -1);
+    EXPECT_EQ(LocalStorage::NumberOfMagnet(), 0);  // a count never goes below none
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scenerender/WorldRenderSystem.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 #include "gameplay/BodyPart.h"
@@ -154,4 +155,17 @@ engine::GameObject* LevelFlowTest::Find(const std::string& namePath) const {
 bool LevelFlowTest::IsShown(const std::string& namePath) const {
     engine::GameObject* object = Find(namePath);
     return object && object->ActiveInHierarchy();
+}
+
+SaveFileTest::SaveFileTest() = default;
+SaveFileTest::~SaveFileTest() = default;
+
+void SaveFileTest::TearDown() {
+    LevelFlowTest::TearDown();
+    engine::Prefs::Bind(nullptr);
+}
+
+void SaveFileTest::OpenSave() {
+    store = std::make_unique<engine::SettingsStore>(file);
+    engine::Prefs::Bind(store.get());
 }

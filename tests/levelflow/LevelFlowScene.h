@@ -16,6 +16,7 @@
 
 namespace engine {
 class AudioSystem;
+class SettingsStore;
 class GameObject;
 }  // namespace engine
 class GameController;
@@ -64,4 +65,17 @@ protected:
 
 private:
     void CopyFixture(const std::string& fixture, const std::filesystem::path& to);
+};
+
+// The game scene over a real save file in the data folder instead of the in-memory store.
+class SaveFileTest : public LevelFlowTest {
+protected:
+    std::filesystem::path file = dataDir / "settings.db";
+    std::unique_ptr<engine::SettingsStore> store;
+
+    SaveFileTest();
+    ~SaveFileTest() override;
+    void TearDown() override;
+    // Opens `file` as the game's store.
+    void OpenSave();
 };

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/log/Log.h"
+#include "tests/support/Sql.h"
 #include "tests/support/TestSupport.h"
 
 using engine::LogCapture;
@@ -17,18 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs SQL straight on a database file, the way another tool (or an older build) might have
-// left it.
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
+using testsupport::RunSql;
 
 std::string IntegrityOf(const fs::path& file) {
     sqlite3* db = nullptr;
