@@ -381,6 +381,13 @@ struct SettingsStore::Impl {
     // statements unprepared, so the file reads as empty.
     OpenResult TryOpenFile(Access access, std::string& problem) {
         Close();
+        // A pipe, a device or a folder in the save's place would block the read or fail it
+        // forever: it is set aside like any other damage.
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+            problem = "it is not a regular file";
+            return OpenResult::Damaged;
+        }
         if (HasForeignHeader(path)) {
             problem = "file is not a database";
             return OpenResult::Damaged;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -300,6 +301,20 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return name;
     });
+
+// A pipe in the save's place would block the first read for good.
+TEST_F(SettingsStoreTest, PipeInTheFilesPlaceIsSetAside) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.IsInMemory());
+        store.SetInt("CurrentLevelKey", 3);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "it is not a regular file"));
+    ASSERT_EQ(CorruptCopies(dir.Path()).size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(CorruptCopies(dir.Path())[0]));
+    EXPECT_EQ(SettingsStore(file).GetInt("CurrentLevelKey"), 3);
+}
 
 TEST_F(SettingsStoreTest, RepeatedDamageKeepsEveryCopy) {
     for (int i = 0; i < 2; ++i) {
