@@ -22,9 +22,13 @@ engine::Vec2 SwipeController::ScreenToWorld(engine::Vec2 screen) {
 }
 
 engine::Vec2 SwipeController::NormalizeToLength(engine::Vec2 vector, float newLength) {
-    float length = vector.Length();
-    if (length == 0.0f) return {};
-    return vector * (newLength / length);
+    // In doubles, so a drag whose coordinates overflow a float's square still has a direction;
+    // one with no length or no finite direction is no swipe.
+    const double x = vector.x;
+    const double y = vector.y;
+    const double length = std::sqrt(x * x + y * y);
+    if (!(length > 0.0) || !std::isfinite(length) || !std::isfinite(newLength)) return {};
+    return {static_cast<float>(x / length * newLength), static_cast<float>(y / length * newLength)};
 }
 
 float SwipeController::StrengthFor(engine::Vec2 direction) const {

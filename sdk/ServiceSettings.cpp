@@ -144,8 +144,19 @@ void Read(FieldReader& r, AdNetworkSettings& s) {
     r.Seed("seed", s.seed);
 }
 
+// A name that stays inside the data folder: no separators, no "." or "..".
+bool IsPlainFileName(const std::string& name) {
+    return name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
 void Read(FieldReader& r, AnalyticsSettings& s) {
+    const std::string defaultName = s.fileName;
     r.Text("fileName", s.fileName);
+    if (!IsPlainFileName(s.fileName)) {
+        r.Bad("fileName", "a plain file name inside the data folder", defaultName);
+        s.fileName = defaultName;
+    }
     std::string status = DependencyStatusName(s.dependencyStatus);
     r.Text("dependencyStatus", status);
     if (!ParseDependencyStatus(status.c_str(), s.dependencyStatus))

@@ -323,7 +323,9 @@ void App::WriteStateDump(const std::string& file) {
         LogError("Could not write the state dump " + file);
         return;
     }
-    out << StateJson().dump(2) << "\n";
+    // Stored keys and texts come from a file that may be damaged: bytes that are not UTF-8 are
+    // written as U+FFFD rather than failing the whole dump.
+    out << StateJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
 }
 
 }  // namespace engine

@@ -13,10 +13,14 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc{} && ptr == end;
 }
 
-bool ParseDouble(const std::string& text, double& out) {
+// Game time a run can reach: "nan", "inf" or 1e308 would never end a headless run.
+constexpr double kMaxRunSeconds = 1e6;
+
+bool ParseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size();
+    return !text.empty() && end == text.c_str() + text.size() && out >= 0.0 &&
+           out <= kMaxRunSeconds;
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -57,7 +61,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
                 return fail("--size needs WIDTHxHEIGHT, e.g. 1080x1920");
         } else if (a == "--seconds") {
             double s = 0;
-            if (!value(v) || !ParseDouble(v, s) || s < 0) return fail("--seconds needs a number");
+            if (!value(v) || !ParseSeconds(v, s))
+                return fail("--seconds needs a number of seconds from 0 to 1000000");
             o.seconds = s;
         } else if (a == "--frames") {
             long n = 0;
@@ -70,7 +75,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             o.screenshots.push_back({v, -1.0});
         } else if (a == "--at") {
             double s = 0;
-            if (!value(v) || !ParseDouble(v, s) || s < 0) return fail("--at needs a time");
+            if (!value(v) || !ParseSeconds(v, s))
+                return fail("--at needs a time in seconds from 0 to 1000000");
             // --at belongs to the latest --screenshot that has no time yet.
             bool placed = false;
             for (auto& shot : o.screenshots) {

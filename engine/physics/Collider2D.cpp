@@ -6,11 +6,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/BodyRecord.h"
 #include "engine/physics/detail/Box2DMath.h"
 #include "engine/physics/detail/ColliderRecord.h"
 #include "engine/physics/detail/Internals.h"
+#include "engine/physics/detail/PhysicsLimits.h"
 #include "engine/physics/detail/WorldImpl.h"
 #include "engine/scene/GameObject.h"
 
@@ -85,12 +87,21 @@ void Collider2D::SetOffset(Vec2 offset) {
 }
 
 void Collider2D::SetMaterial(PhysicsMaterial2D material) {
+    if (!detail::IsSoundSurface(common.density, material)) {
+        LogWarning(Describe() + ": friction or bounciness is not a number within 0..1e6; kept");
+        return;
+    }
     common.material = material;
     if (record) record->world->RefreshSurface(*record);
 }
 
 void Collider2D::SetDensity(float density) {
-    common.density = density < 0.0f ? 0.0f : density;
+    density = density < 0.0f ? 0.0f : density;
+    if (!detail::IsSoundSurface(density, common.material)) {
+        LogWarning(Describe() + ": density is not a number within 0..1e6; kept");
+        return;
+    }
+    common.density = density;
     if (record) record->world->RefreshSurface(*record);
 }
 

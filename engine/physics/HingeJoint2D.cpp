@@ -1,11 +1,13 @@
 #include "engine/physics/HingeJoint2D.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/physics/detail/Box2DMath.h"
 #include "engine/physics/detail/JointBuilder.h"
 #include "engine/physics/detail/JointRecord.h"
+#include "engine/physics/detail/PhysicsLimits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -99,6 +101,15 @@ void HingeJoint2D::Build(detail::JointBuilder& builder) {
         connectedAnchor = connected ? connected->InverseTransformPoint(worldAnchor) : worldAnchor;
     const Vec2 worldConnected =
         connected ? connected->TransformPoint(connectedAnchor) : connectedAnchor;
+    const bool isSound = detail::Bounded(worldAnchor, detail::kMaxCoordinate) &&
+                         detail::Bounded(worldConnected, detail::kMaxCoordinate) &&
+                         std::isfinite(limits.lower) && std::isfinite(limits.upper) &&
+                         std::isfinite(motor.motorSpeed) && std::isfinite(motor.maxMotorTorque);
+    if (!isSound) {
+        LogWarning("HingeJoint2D on '" + GetGameObject().Name() +
+                   "': an anchor, limit or motor value is not a finite number; no joint made");
+        return;
+    }
 
     b2RevoluteJointDef def;
     def.localAnchorA = builder.BodyA().GetLocalPoint(detail::ToB2(worldConnected));

@@ -7,11 +7,14 @@
 #include "engine/physics/detail/BodyRecord.h"
 #include "engine/physics/detail/Box2DMath.h"
 #include "engine/physics/detail/Internals.h"
+#include "engine/physics/detail/PhysicsLimits.h"
 #include "engine/physics/detail/WorldImpl.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
+
+constexpr float kMaxGravityScale = 1e3f;
 
 // Bad authored values become the defaults, with one line naming the object and field.
 void Sanitize(Rigidbody2DDef& def, const std::string& objectName) {
@@ -21,10 +24,17 @@ void Sanitize(Rigidbody2DDef& def, const std::string& objectName) {
                    " is out of range; using " + std::to_string(fallback));
         value = fallback;
     };
-    fix(def.mass, def.mass > 0.0f && std::isfinite(def.mass), 1.0f, "mass");
-    fix(def.linearDrag, def.linearDrag >= 0.0f, 0.0f, "linearDrag");
-    fix(def.angularDrag, def.angularDrag >= 0.0f, 0.05f, "angularDrag");
-    fix(def.gravityScale, std::isfinite(def.gravityScale), 1.0f, "gravityScale");
+    using detail::kMaxAngularSpeed, detail::kMaxMass, detail::kMaxSpeed;
+    fix(def.mass, def.mass > 0.0f && def.mass <= kMaxMass, 1.0f, "mass");
+    fix(def.linearDrag, def.linearDrag >= 0.0f && std::isfinite(def.linearDrag), 0.0f,
+        "linearDrag");
+    fix(def.angularDrag, def.angularDrag >= 0.0f && std::isfinite(def.angularDrag), 0.05f,
+        "angularDrag");
+    fix(def.gravityScale, std::fabs(def.gravityScale) <= kMaxGravityScale, 1.0f, "gravityScale");
+    fix(def.velocity.x, std::fabs(def.velocity.x) <= kMaxSpeed, 0.0f, "velocity.x");
+    fix(def.velocity.y, std::fabs(def.velocity.y) <= kMaxSpeed, 0.0f, "velocity.y");
+    fix(def.angularVelocity, std::fabs(def.angularVelocity * kDegToRad) <= kMaxAngularSpeed, 0.0f,
+        "angularVelocity");
 }
 
 }  // namespace
@@ -77,10 +87,17 @@ float Rigidbody2D::Mass() const {
     return IsDynamic() ? def.mass : 0.0f;
 }
 
+void Rigidbody2D::RefuseNonFinite(const char* what) {
+    if (hasRefusedInput) return;
+    hasRefusedInput = true;
+    LogWarning("Rigidbody2D on '" + GetGameObject().Name() + "': a " + what +
+               " that is not a finite number was ignored (said once per body)");
+}
+
 void Rigidbody2D::SetMass(float kg) {
-    if (!(kg > 0.0f) || !std::isfinite(kg)) {
+    if (!(kg > 0.0f) || !(kg <= detail::kMaxMass)) {
         LogWarning("Rigidbody2D on '" + GetGameObject().Name() + "': mass " + std::to_string(kg) +
-                   " is not above 0; kept " + std::to_string(def.mass));
+                   " is not within 0..1e6 kg; kept " + std::to_string(def.mass));
         return;
     }
     def.mass = kg;
@@ -105,6 +122,7 @@ Vec2 Rigidbody2D::WorldCenterOfMass() const {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!(std::fabs(scale) <= kMaxGravityScale)) return RefuseNonFinite("gravity scale");
     if (scale == def.gravityScale) return;
     def.gravityScale = scale;
     if (record && record->body) {
@@ -114,11 +132,13 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 void Rigidbody2D::SetLinearDrag(float drag) {
+    if (!std::isfinite(drag)) return RefuseNonFinite("drag");
     def.linearDrag = drag < 0.0f ? 0.0f : drag;
     if (record && record->body) record->body->SetLinearDamping(def.linearDrag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
+    if (!std::isfinite(drag)) return RefuseNonFinite("drag");
     def.angularDrag = drag < 0.0f ? 0.0f : drag;
     if (record && record->body) record->body->SetAngularDamping(def.angularDrag);
 }
@@ -148,8 +168,10 @@ Vec2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
-    def.velocity = velocity;
-    if (record && record->body) record->body->SetLinearVelocity(detail::ToB2(velocity));
+    std::optional<b2Vec2> bounded = detail::Bounded(velocity, detail::kMaxSpeed);
+    if (!bounded) return RefuseNonFinite("velocity");
+    def.velocity = detail::FromB2(*bounded);
+    if (record && record->body) record->body->SetLinearVelocity(*bounded);
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -158,8 +180,11 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    def.angularVelocity = degreesPerSecond;
-    if (record && record->body) record->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    std::optional<float> bounded =
+        detail::Bounded(degreesPerSecond * kDegToRad, detail::kMaxAngularSpeed);
+    if (!bounded) return RefuseNonFinite("angular velocity");
+    def.angularVelocity = *bounded * kRadToDeg;
+    if (record && record->body) record->body->SetAngularVelocity(*bounded);
 }
 
 Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
@@ -178,16 +203,21 @@ float Rigidbody2D::Rotation() const {
 }
 
 void Rigidbody2D::SetPosition(Vec2 position) {
+    if (!detail::IsFinite(position)) return RefuseNonFinite("position");
     GetTransform().SetPosition(position);
     if (record && record->isLive) record->world->SyncBodyFromTransform(*record);
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
+    if (!std::isfinite(degrees)) return RefuseNonFinite("rotation");
     GetTransform().SetRotation(degrees);
     if (record && record->isLive) record->world->SyncBodyFromTransform(*record);
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
+    std::optional<b2Vec2> bounded = detail::Bounded(position, detail::kMaxCoordinate);
+    if (!bounded) return RefuseNonFinite("position");
+    position = detail::FromB2(*bounded);
     if (!record || !record->isLive) {
         GetTransform().SetPosition(position);
         return;
@@ -198,6 +228,7 @@ void Rigidbody2D::MovePosition(Vec2 position) {
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+    if (!std::isfinite(degrees)) return RefuseNonFinite("rotation");
     if (!record || !record->isLive) {
         GetTransform().SetRotation(degrees);
         return;
@@ -231,28 +262,35 @@ void Rigidbody2D::Sleep() {
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!record || !record->isLive || !record->body->IsEnabled()) return;
+    std::optional<b2Vec2> bounded = detail::Bounded(force, detail::kMaxImpulse);
+    if (!bounded) return RefuseNonFinite("force");
     if (mode == ForceMode2D::Impulse) {
-        record->body->ApplyLinearImpulseToCenter(detail::ToB2(force), true);
+        record->body->ApplyLinearImpulseToCenter(*bounded, true);
     } else {
-        record->body->ApplyForceToCenter(detail::ToB2(force), true);  // cleared after the step
+        record->body->ApplyForceToCenter(*bounded, true);  // cleared after the step
     }
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
     if (!record || !record->isLive || !record->body->IsEnabled()) return;
+    std::optional<b2Vec2> bounded = detail::Bounded(force, detail::kMaxImpulse);
+    std::optional<b2Vec2> at = detail::Bounded(worldPoint, detail::kMaxCoordinate);
+    if (!bounded || !at) return RefuseNonFinite("force");
     if (mode == ForceMode2D::Impulse) {
-        record->body->ApplyLinearImpulse(detail::ToB2(force), detail::ToB2(worldPoint), true);
+        record->body->ApplyLinearImpulse(*bounded, *at, true);
     } else {
-        record->body->ApplyForce(detail::ToB2(force), detail::ToB2(worldPoint), true);
+        record->body->ApplyForce(*bounded, *at, true);
     }
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!record || !record->isLive || !record->body->IsEnabled()) return;
+    std::optional<float> bounded = detail::Bounded(torque, detail::kMaxImpulse);
+    if (!bounded) return RefuseNonFinite("torque");
     if (mode == ForceMode2D::Impulse) {
-        record->body->ApplyAngularImpulse(torque, true);
+        record->body->ApplyAngularImpulse(*bounded, true);
     } else {
-        record->body->ApplyTorque(torque, true);
+        record->body->ApplyTorque(*bounded, true);
     }
 }
 

@@ -114,9 +114,12 @@ public:
 private:
     friend struct detail::Internals;
     detail::BodyRecord& Record();
+    // Says once per body that a NaN or infinite `what` was ignored.
+    void RefuseNonFinite(const char* what);
 
     Rigidbody2DDef def;
     std::unique_ptr<detail::BodyRecord> record;
+    bool hasRefusedInput = false;
 };
 
 }  // namespace engine

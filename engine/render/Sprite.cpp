@@ -3,13 +3,18 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/log/Log.h"
 #include "engine/render/detail/SpriteData.h"
+#include "engine/render/detail/SvgBucket.h"
+#include "engine/render/detail/SvgSize.h"
 
 namespace engine {
 namespace detail {
@@ -21,6 +26,11 @@ SpriteData::~SpriteData() {
 }  // namespace detail
 
 namespace {
+
+// The raster that proves an SVG parses fits in this square; one that declares no size is
+// measured in a larger one, whose fit then gives its size.
+constexpr int kSvgProbeSide = 16;
+constexpr int kSvgUndeclaredSide = 256;
 
 uint64_t NextSpriteId() {
     static uint64_t next = 1;
@@ -50,25 +60,38 @@ bool HasClosedRootTag(const std::string& bytes) {
     return start != std::string::npos && bytes.find('>', start) != std::string::npos;
 }
 
-// Rasterises at the file's own size once: it proves the file parses and gives that size.
+// The size comes from the file's text; the parse is proved by a thumbnail-sized raster, so a
+// file's declared size never decides how much memory its load takes.
 void LoadSvg(detail::SpriteData& sprite, std::string bytes) {
     if (!HasClosedRootTag(bytes)) {
         LogError("Sprite file " + sprite.name +
                  " is not a valid SVG image (the svg tag is not closed); drawing a placeholder");
         return;
     }
+    std::optional<Vec2> declared = detail::DeclaredSvgSize(bytes);
+    const int probe = declared ? kSvgProbeSide : kSvgUndeclaredSide;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, probe, probe) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (surface == nullptr) {
         LogError("Sprite file " + sprite.name + " is not a valid SVG image (" + IMG_GetError() +
                  "); drawing a placeholder");
         return;
     }
-    sprite.kind = detail::SpriteKind::Svg;
-    sprite.nativeSize = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    sprite.svgText = std::move(bytes);
+    Vec2 size =
+        declared.value_or(Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)});
     SDL_FreeSurface(surface);
+    const float longest = std::max(size.x, size.y);
+    if (longest > detail::kMaxSvgRasterSide) {
+        LogWarning("Sprite file " + sprite.name + " declares " +
+                   std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y)) +
+                   " pixels; using at most " +
+                   std::to_string(std::lround(detail::kMaxSvgRasterSide)) + " on its longer side");
+        size = size * (detail::kMaxSvgRasterSide / longest);
+    }
+    sprite.kind = detail::SpriteKind::Svg;
+    sprite.nativeSize = size;
+    sprite.svgText = std::move(bytes);
 }
 
 void LoadBitmap(detail::SpriteData& sprite, const std::string& bytes) {

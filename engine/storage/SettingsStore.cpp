@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <unordered_set>
 #include <variant>
 
 #include "engine/log/Log.h"
@@ -29,6 +30,9 @@ namespace engine {
 namespace {
 
 using Number = std::variant<int64_t, double>;
+
+// Longer stored texts are damage, not anything the game writes.
+constexpr int kMaxTextBytes = 1 << 20;
 
 constexpr const char* CreateTableSql =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
@@ -207,8 +211,20 @@ struct SettingsStore::Impl {
     std::filesystem::path path;
     Durability durability = Durability::ProcessKill;
     Statement get, set, remove, removeAll, list;
+    // Keys whose stored value could not be read as asked, already said in the log.
+    mutable std::unordered_set<std::string> unreadableKeys;
 
     ~Impl() { Close(); }
+
+    // A stored value that cannot be what the game asks for is a damaged save: said once per key,
+    // in plain words, and the caller's default stands in for it.
+    template <typename T>
+    T Unreadable(std::string_view key, const char* stored, const char* wanted, T fallback) const {
+        if (unreadableKeys.emplace(key).second)
+            LogWarning("Setting " + std::string(key) + " holds " + stored + ", not " + wanted +
+                       "; using the default");
+        return fallback;
+    }
 
     void Close() {
         for (Statement* s : {&get, &set, &remove, &removeAll, &list})
@@ -350,7 +366,10 @@ struct SettingsStore::Impl {
         if (!run.IsReady()) return false;
         run.BindText(1, key);
         int rc = run.Step();
-        if (rc == SQLITE_ROW) return sqlite3_column_type(run.Get(), 0) != SQLITE_NULL;
+        if (rc == SQLITE_ROW) {
+            if (sqlite3_column_type(run.Get(), 0) != SQLITE_NULL) return true;
+            return Unreadable(key, "nothing (NULL)", "a value", false);
+        }
         if (rc != SQLITE_DONE) LogError("Could not read setting " + std::string(key) + Where());
         return false;
     }
@@ -385,16 +404,25 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     switch (sqlite3_column_type(stmt, 0)) {
         case SQLITE_INTEGER:
             return ClampToInt(sqlite3_column_int64(stmt, 0));
-        case SQLITE_FLOAT:
-            return RealToInt(sqlite3_column_double(stmt, 0)).value_or(defaultValue);
+        case SQLITE_FLOAT: {
+            std::optional<int> whole = RealToInt(sqlite3_column_double(stmt, 0));
+            return whole ? *whole
+                         : impl->Unreadable(key, "a real that is no number", "a whole number",
+                                            defaultValue);
+        }
         case SQLITE_TEXT: {
             std::optional<Number> number = ParseNumber(ColumnText(stmt, 0));
-            if (!number) return defaultValue;
+            if (!number) return impl->Unreadable(key, "text", "a whole number", defaultValue);
             if (auto* whole = std::get_if<int64_t>(&*number)) return ClampToInt(*whole);
-            return RealToInt(std::get<double>(*number)).value_or(defaultValue);
+            std::optional<int> rounded = RealToInt(std::get<double>(*number));
+            return rounded ? *rounded
+                           : impl->Unreadable(key, "text that is no number", "a whole number",
+                                              defaultValue);
         }
+        case SQLITE_BLOB:
+            return impl->Unreadable(key, "binary data", "a whole number", defaultValue);
         default:
-            return defaultValue;
+            return defaultValue;  // NULL: Find has said so
     }
 }
 
@@ -409,19 +437,25 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
             return static_cast<float>(sqlite3_column_double(stmt, 0));
         case SQLITE_TEXT: {
             std::optional<Number> number = ParseNumber(ColumnText(stmt, 0));
-            if (!number) return defaultValue;
+            if (!number) return impl->Unreadable(key, "text", "a number", defaultValue);
             return std::visit([](auto v) { return static_cast<float>(v); }, *number);
         }
+        case SQLITE_BLOB:
+            return impl->Unreadable(key, "binary data", "a number", defaultValue);
         default:
-            return defaultValue;
+            return defaultValue;  // NULL: Find has said so
     }
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     StatementRun run(impl->get);
     if (!impl->Find(run, key)) return std::string(defaultValue);
-    if (sqlite3_column_type(run.Get(), 0) == SQLITE_BLOB) return ColumnBlob(run.Get(), 0);
-    return ColumnText(run.Get(), 0);
+    sqlite3_stmt* stmt = run.Get();
+    if (sqlite3_column_bytes(stmt, 0) > kMaxTextBytes)
+        return impl->Unreadable(key, "more than 1 MiB", "a text the game stores",
+                                std::string(defaultValue));
+    if (sqlite3_column_type(stmt, 0) == SQLITE_BLOB) return ColumnBlob(stmt, 0);
+    return ColumnText(stmt, 0);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {

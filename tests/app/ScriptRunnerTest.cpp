@@ -164,6 +164,11 @@ TEST(AppOptions, RefusesBadValues) {
                                                            {"--level", "0"},
                                                            {"--at", "1"},
                                                            {"--seconds"},
+                                                           {"--seconds", "nan"},
+                                                           {"--seconds", "inf"},
+                                                           {"--seconds", "1e308"},
+                                                           {"--seconds", "-1"},
+                                                           {"--screenshot", "a.png", "--at", "nan"},
                                                            {"--bogus"}}) {
         EXPECT_FALSE(ParseAppOptions(args).ok) << args[0];
     }

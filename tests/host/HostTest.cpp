@@ -1,6 +1,7 @@
 // Runs the real game binary headless and reads what it leaves behind.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +68,26 @@ TEST(Host, CorruptSettingsFileIsMovedAsideAndTheGameStarts) {
     EXPECT_TRUE(movedAside);
     EXPECT_TRUE(ReadJson(dir / "s.json")["prefs"].empty());
     EXPECT_NE(ReadFile(dir / "stickfling.log").find("[error]"), std::string::npos);
+}
+
+// A damaged save may hold keys and texts that are not UTF-8; the dump still comes out whole.
+TEST(Host, DumpOfStoredBytesThatAreNotTextIsStillJson) {
+    TempDir dir;
+    ASSERT_EQ(RunGame(dir, "--frames 2"), 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES(CAST(x'ff00c3' AS TEXT), 1);"
+                           "INSERT INTO prefs VALUES('text', CAST(x'80fe41' AS TEXT));"
+                           "INSERT INTO prefs VALUES('blob', x'c0af');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(RunGame(dir, "--frames 2 --dump-state " + (dir / "s.json").string()), 0);
+    nlohmann::json state = ReadJson(dir / "s.json");
+    ASSERT_TRUE(state.is_object());
+    EXPECT_TRUE(state["prefs"].contains("text"));
+    EXPECT_TRUE(state["prefs"].contains("blob"));
 }
 
 // The sandbox scene has bodies falling and colliding, a swinging hinge chain, a trigger that

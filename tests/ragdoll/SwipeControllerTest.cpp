@@ -1,10 +1,12 @@
 // The swipe gesture through the real pointer state: strength rules, gravity while held, the
 // markers and the jump voice, and touches the ragdoll must never see.
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -124,6 +126,13 @@ INSTANTIATE_TEST_SUITE_P(SwipeController, SwipeStrengthTest,
 TEST(SwipeControllerMath, NormalizeToLength) {
     EXPECT_EQ(SwipeController::NormalizeToLength({3.0f, 4.0f}, 10.0f), (Vec2{6.0f, 8.0f}));
     EXPECT_EQ(SwipeController::NormalizeToLength({0.0f, 0.0f}, 10.0f), (Vec2{}));
+    // A drag that overflows a float's square keeps its direction; a non-finite one is no swipe.
+    Vec2 huge = SwipeController::NormalizeToLength({3e30f, 4e30f}, 10.0f);
+    EXPECT_NEAR(huge.x, 6.0f, 1e-4f);
+    EXPECT_NEAR(huge.y, 8.0f, 1e-4f);
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(SwipeController::NormalizeToLength({inf, 0.0f}, 10.0f), (Vec2{}));
+    EXPECT_EQ(SwipeController::NormalizeToLength({std::nanf(""), 1.0f}, 10.0f), (Vec2{}));
 }
 
 TEST_F(SwipeTest, GravityHalvesWhileHeldAndComesBackOnRelease) {

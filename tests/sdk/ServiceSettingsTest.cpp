@@ -74,6 +74,10 @@ TEST_F(ServiceSettingsTest, BadFieldsAreLoggedAndKeepTheirValue) {
         {R"({"analytics": {"dependencyStatus": "Fine"}})", "analytics.dependencyStatus"},
         {R"({"remoteConfig": {"url": 5}})", "remoteConfig.url"},
         {R"({"remoteConfig": {"timeoutSeconds": 0}})", "remoteConfig.timeoutSeconds"},
+        {R"({"analytics": {"fileName": "../../x"}})", "analytics.fileName"},
+        {R"({"analytics": {"fileName": "/tmp/x.jsonl"}})", "analytics.fileName"},
+        {R"({"analytics": {"fileName": ".."}})", "analytics.fileName"},
+        {R"({"analytics": {"fileName": "a\\b"}})", "analytics.fileName"},
     };
     const ServiceSettings builtIn;
     for (const Case& c : cases) {
@@ -87,6 +91,7 @@ TEST_F(ServiceSettingsTest, BadFieldsAreLoggedAndKeepTheirValue) {
                          builtIn.rewardedNetworks.at("max").fillRate);
         EXPECT_LE(s.rewardedNetworks["max"].revenueMin, s.rewardedNetworks["max"].revenueMax);
         EXPECT_EQ(s.implementation, ServiceSettings::Implementation::Local);
+        EXPECT_EQ(s.analytics.fileName, builtIn.analytics.fileName);
     }
 }
 

@@ -145,6 +145,7 @@ struct ConversionCase {
     int asInt;
     float asFloat;
     const char* asString;
+    bool isDamage = false;  // some getter cannot read it: said once, in one line
 };
 
 class SettingsConversionTest : public ::testing::TestWithParam<ConversionCase> {};
@@ -158,6 +159,7 @@ TEST_P(SettingsConversionTest, ReadsConvertSensibly) {
            "INSERT INTO prefs VALUES('k', " +
                std::string(c.sqlValue) + ");");
     SettingsStore store(file);
+    LogCapture log;
     EXPECT_EQ(store.GetInt("k", -1), c.asInt);
     float f = store.GetFloat("k", -1.0f);
     if (std::isinf(c.asFloat))
@@ -165,6 +167,9 @@ TEST_P(SettingsConversionTest, ReadsConvertSensibly) {
     else
         EXPECT_FLOAT_EQ(f, c.asFloat);
     EXPECT_EQ(store.GetString("k", "-"), c.asString);
+    EXPECT_EQ(store.GetInt("k", -1), c.asInt);
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.isDamage ? 1u : 0u) << c.sqlValue;
+    EXPECT_EQ(log.ContainsText("Setting k holds"), c.isDamage) << c.sqlValue;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,10 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"-99999999999", std::numeric_limits<int>::min(), -99999999999.0f,
                        "-99999999999"},
         ConversionCase{"' 42 '", 42, 42.0f, " 42 "}, ConversionCase{"'2.5'", 2, 2.5f, "2.5"},
-        ConversionCase{"'+7'", 7, 7.0f, "+7"}, ConversionCase{"'abc'", -1, -1.0f, "abc"},
-        ConversionCase{"'12abc'", -1, -1.0f, "12abc"}, ConversionCase{"''", -1, -1.0f, ""},
-        ConversionCase{"'nan'", -1, -1.0f, "nan"}, ConversionCase{"x'414243'", -1, -1.0f, "ABC"},
-        ConversionCase{"NULL", -1, -1.0f, "-"}));
+        ConversionCase{"'+7'", 7, 7.0f, "+7"}, ConversionCase{"'abc'", -1, -1.0f, "abc", true},
+        ConversionCase{"'12abc'", -1, -1.0f, "12abc", true},
+        ConversionCase{"''", -1, -1.0f, "", true}, ConversionCase{"'nan'", -1, -1.0f, "nan", true},
+        ConversionCase{"x'414243'", -1, -1.0f, "ABC", true},
+        ConversionCase{"NULL", -1, -1.0f, "-", true},
+        ConversionCase{"printf('%.*c', 2000000, 'x')", -1, -1.0f, "-", true}));
 
 TEST_F(SettingsStoreTest, WrittenFileHasThePrefsTableWithTypedValues) {
     {

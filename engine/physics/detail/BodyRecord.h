@@ -37,6 +37,7 @@ struct BodyRecord {
     float previousAngle = 0.0f;
     b2Vec2 savedVelocity{0.0f, 0.0f};
     float savedAngularVelocity = 0.0f;
+    bool hasComplained = false;  // a non-finite transform was reported once
 };
 
 }  // namespace engine::detail

@@ -20,7 +20,8 @@ struct BodyRecord;
 struct ColliderRecord {
     Collider2D* owner = nullptr;
     WorldImpl* world = nullptr;
-    uint32_t id = 0;  // never reused, names the collider in pair keys
+    uint32_t id = 0;             // never reused, names the collider in pair keys
+    bool hasComplained = false;  // a non-finite transform was reported once
     std::vector<b2Fixture*> fixtures;
     BodyRecord* host = nullptr;  // the rigidbody the fixtures sit on
     b2Body* body = nullptr;      // host's body or ownBody

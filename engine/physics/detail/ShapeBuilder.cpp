@@ -9,12 +9,27 @@
 #include "engine/physics/detail/ColliderRecord.h"
 #include "engine/physics/detail/ConvexDecomposition.h"
 #include "engine/physics/detail/Internals.h"
+#include "engine/physics/detail/PhysicsLimits.h"
 
 namespace engine::detail {
 namespace {
 // Box2D divides by the area of a polygon; below this it is a sliver, not a shape.
 constexpr float kMinPolygonArea = 1e-6f;
+
+bool IsWithinReach(Vec2 p) {
+    return IsFinite(p) && std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;
+}
 }  // namespace
+
+bool ShapeBuilder::IsWithinReach(std::span<const Vec2> bodyPoints, float bodyRadius) const {
+    bool isWithin = std::isfinite(bodyRadius) && std::fabs(bodyRadius) <= kMaxCoordinate;
+    for (Vec2 p : bodyPoints)
+        isWithin = isWithin && detail::IsWithinReach(p);
+    if (!isWithin)
+        LogWarning(What() + ": size or offset is not a finite number within 100000 units of its " +
+                   "body; no shape made");
+    return isWithin;
+}
 
 ShapeBuilder::ShapeBuilder(ColliderRecord& r, const Affine2& f, const Collider2DDef& c)
     : record(r),
@@ -31,12 +46,14 @@ void ShapeBuilder::AddCircle(Vec2 localCenter, float localRadius) {
 }
 
 void ShapeBuilder::AddCircleWithBodyRadius(Vec2 localCenter, float bodyRadius) {
-    if (!(bodyRadius > 0.0f) || !std::isfinite(bodyRadius)) {
+    if (!(bodyRadius > 0.0f)) {
         LogWarning(What() + ": radius must be positive; no shape made");
         return;
     }
+    const Vec2 center = frame.Apply(localCenter);
+    if (!IsWithinReach(std::span(&center, 1), bodyRadius)) return;
     b2CircleShape circle;
-    circle.m_p = ToB2(frame.Apply(localCenter));
+    circle.m_p = ToB2(center);
     circle.m_radius = bodyRadius;
     AddShape(circle);
 }
@@ -46,6 +63,7 @@ void ShapeBuilder::AddPolygon(std::span<const Vec2> localPoints, float bodyRadiu
     points.reserve(localPoints.size());
     for (Vec2 p : localPoints)
         points.push_back(frame.Apply(p));
+    if (!IsWithinReach(points, bodyRadius)) return;
     const std::vector<Vec2> hull = ConvexHull(points, 0.5f * b2_linearSlop);
     if (hull.size() < 3 || 0.5f * TwiceSignedArea(hull) < kMinPolygonArea) {
         LogWarning(What() + ": shape is too small or flat; no shape made");
@@ -65,9 +83,13 @@ void ShapeBuilder::AddPolygon(std::span<const Vec2> localPoints, float bodyRadiu
 }
 
 void ShapeBuilder::AddEdges(std::span<const Vec2> localPoints, float bodyRadius, bool isOneSided) {
+    std::vector<Vec2> points;
+    for (Vec2 p : localPoints)
+        points.push_back(frame.Apply(p));
+    if (!IsWithinReach(points, bodyRadius)) return;
     std::vector<b2Vec2> vertices;
-    for (Vec2 p : localPoints) {
-        const b2Vec2 v = ToB2(frame.Apply(p));
+    for (Vec2 p : points) {
+        const b2Vec2 v = ToB2(p);
         if (vertices.empty() || b2Distance(v, vertices.back()) > b2_linearSlop)
             vertices.push_back(v);
     }
@@ -98,6 +120,11 @@ void ShapeBuilder::AddEdges(std::span<const Vec2> localPoints, float bodyRadius,
 }
 
 void ShapeBuilder::AddShape(const b2Shape& shape) {
+    if (!IsSoundSurface(common.density, common.material)) {
+        LogWarning(What() + ": density, friction or bounciness is not a number within 0..1e6; " +
+                   "no shape made");
+        return;
+    }
     b2FixtureDef def;
     def.shape = &shape;
     def.density = common.density;

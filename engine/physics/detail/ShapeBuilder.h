@@ -33,6 +33,8 @@ public:
     void AddEdges(std::span<const Vec2> localPoints, float bodyRadius, bool isOneSided);
 
 private:
+    // Says why no shape is made when a point or the radius is not finite or is out of reach.
+    bool IsWithinReach(std::span<const Vec2> bodyPoints, float bodyRadius) const;
     void AddShape(const b2Shape& shape);
 
     ColliderRecord& record;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/detail/Internals.h"
 #include "engine/physics/detail/JointBuilder.h"
 #include "engine/physics/detail/JointRecord.h"
+#include "engine/physics/detail/PhysicsLimits.h"
 #include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +36,26 @@ template <typename T>
 void EraseValue(std::vector<T*>& list, T* value) {
     auto it = std::find(list.begin(), list.end(), value);
     if (it != list.end()) list.erase(it);
+}
+
+struct Pose {
+    b2Vec2 position;
+    float angle;  // radians
+};
+
+// The pose a transform gives its body, clamped into the world; nothing when the transform holds
+// a NaN or an infinity (said once per object), so the body stays where it was.
+std::optional<Pose> PoseOf(const Transform& transform, bool& hasComplained) {
+    const Affine2& m = transform.LocalToWorld();
+    std::optional<b2Vec2> position = Bounded(Vec2{m.tx, m.ty}, kMaxCoordinate);
+    const float angle = transform.Rotation() * kDegToRad;
+    if (position && std::isfinite(angle)) return Pose{*position, angle};
+    if (!hasComplained) {
+        LogWarning("Physics: '" + transform.GetGameObject().Path() +
+                   "' has a position or rotation that is not a finite number; its body stays put");
+        hasComplained = true;
+    }
+    return std::nullopt;
 }
 
 int DepthOf(const GameObject& object) {
@@ -101,8 +123,9 @@ void WorldImpl::EnsureBody(BodyRecord& record) {
         b2BodyDef bodyDef;
         bodyDef.type = ToB2(def.bodyType);
         const Affine2& m = transform.LocalToWorld();
-        bodyDef.position = {m.tx, m.ty};
-        bodyDef.angle = transform.Rotation() * kDegToRad;
+        const Pose pose = PoseOf(transform, record.hasComplained).value_or(Pose{{0, 0}, 0});
+        bodyDef.position = pose.position;
+        bodyDef.angle = pose.angle;
         bodyDef.linearVelocity = detail::ToB2(def.velocity);
         bodyDef.angularVelocity = def.angularVelocity * kDegToRad;
         bodyDef.linearDamping = def.linearDrag;
@@ -175,8 +198,10 @@ void WorldImpl::SyncBodyFromTransform(BodyRecord& record) {
     const Affine2& m = transform.LocalToWorld();
     if (SameAffine(m, record.synced)) return;
     record.synced = m;
-    const b2Vec2 position{m.tx, m.ty};
-    const float angle = transform.Rotation() * kDegToRad;
+    const std::optional<Pose> pose = PoseOf(transform, record.hasComplained);
+    if (!pose) return;
+    const b2Vec2 position = pose->position;
+    const float angle = pose->angle;
     b2Body& body = *record.body;
     if (position != body.GetPosition() || angle != body.GetAngle()) {
         body.SetTransform(position, angle);
@@ -296,8 +321,9 @@ void WorldImpl::AttachCollider(ColliderRecord& record) {
     Transform& transform = collider.GetTransform();
     const Affine2& m = transform.LocalToWorld();
     b2BodyDef bodyDef;
-    bodyDef.position = {m.tx, m.ty};
-    bodyDef.angle = transform.Rotation() * kDegToRad;
+    const Pose pose = PoseOf(transform, record.hasComplained).value_or(Pose{{0, 0}, 0});
+    bodyDef.position = pose.position;
+    bodyDef.angle = pose.angle;
     record.ownBody = world.CreateBody(&bodyDef);
     record.body = record.ownBody;
     record.synced = m;
@@ -392,10 +418,11 @@ void WorldImpl::SyncOwnBody(ColliderRecord& record) {
     const Affine2& m = transform.LocalToWorld();
     if (SameAffine(m, record.synced)) return;
     record.synced = m;
-    const b2Vec2 position{m.tx, m.ty};
-    const float angle = transform.Rotation() * kDegToRad;
-    if (position != record.ownBody->GetPosition() || angle != record.ownBody->GetAngle())
-        record.ownBody->SetTransform(position, angle);
+    const std::optional<Pose> pose = PoseOf(transform, record.hasComplained);
+    if (!pose) return;
+    if (pose->position != record.ownBody->GetPosition() ||
+        pose->angle != record.ownBody->GetAngle())
+        record.ownBody->SetTransform(pose->position, pose->angle);
     RebuildIfReshaped(record);
     WakeBodiesNear(record);
 }
