@@ -9,14 +9,16 @@ function(sf_module name)
 endfunction()
 
 # sf_test(NAME SOURCES ... DEPS ...)
-# A GoogleTest binary registered with CTest; test cases are discovered at test time.
+# A GoogleTest binary registered with CTest; test cases are discovered at test time. Each case is
+# labelled with its folder under tests/, so `ctest -L ui` runs the tests of one module.
 function(sf_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   # TestEnvironment.cpp is compiled into every test binary so its start-up code always runs.
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main sf_testsupport)
+  get_filename_component(module ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${module})
 endfunction()
 
 # sf_bench(NAME SOURCES ... DEPS ...)

@@ -1,8 +1,9 @@
 #include "core/DateTime.h"
 
-#include <cassert>
 #include <cmath>
 #include <ctime>
+
+#include "engine/log/Assert.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ void AppendDigits(std::string& out, int64_t value, int count) {
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                              Kind kind) {
-    assert(year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month));
+    SF_ASSERT(year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+                  day <= DaysInMonth(year, month),
+              "callers pass a real calendar date");
     int64_t ticks = TicksFromParts(year, month, day) + hour * TicksPerHour +
                     minute * TicksPerMinute + second * TicksPerSecond;
     int offset =

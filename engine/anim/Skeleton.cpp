@@ -1,8 +1,8 @@
 #include "engine/anim/Skeleton.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/log/Assert.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -78,7 +78,7 @@ bool Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
 }
 
 void Skeleton::SetAttachment(int slot, std::string_view attachment) {
-    assert(slot >= 0 && slot < SlotCount());
+    SF_ASSERT(slot >= 0 && slot < SlotCount(), "slot numbers come from this skeleton's data");
     SlotState& s = slots[slot];
     if (s.attachment == attachment) return;
     s.attachment = attachment;

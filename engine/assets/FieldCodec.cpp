@@ -61,8 +61,9 @@ std::string Below(const std::string& step, const std::string& error) {
     return step + (error.starts_with("[") || error.starts_with(".") ? error : ": " + error);
 }
 
-bool ReadValue(const FieldType& type, const std::vector<std::string>& enumNames, const json& j,
-               FieldContext& context, FieldValue& out, std::string& error) {
+// A value of one of the leaf kinds; false with `error` set when it does not fit.
+bool ReadLeaf(const FieldType& type, const std::vector<std::string>& enumNames, const json& j,
+              FieldContext& context, FieldValue& out, std::string& error) {
     switch (type.kind) {
         case FieldKind::Int: {
             if (!j.is_number_integer() ||
@@ -147,46 +148,56 @@ bool ReadValue(const FieldType& type, const std::vector<std::string>& enumNames,
             }
             return true;
         }
-        case FieldKind::List: {
-            if (!j.is_array()) {
-                error = "expected a list";
-                return false;
-            }
-            out.items.resize(j.size());
-            for (size_t i = 0; i < j.size(); ++i) {
-                std::string itemError;
-                if (!ReadValue(*type.element, enumNames, j[i], context, out.items[i], itemError)) {
-                    error = Below("[" + std::to_string(i) + "]", itemError);
-                    return false;
-                }
-            }
-            return true;
-        }
-        case FieldKind::Struct: {
-            if (!j.is_object()) {
-                error = "expected an object";
-                return false;
-            }
-            for (const auto& [key, value] : j.items()) {
-                const int index = type.fields->Find(key);
-                if (index < 0) {
-                    error = Below("." + key, "unknown field");
-                    return false;
-                }
-                const FieldSet::Field& member = type.fields->At(static_cast<size_t>(index));
-                FieldValue& item = out.items.emplace_back();
-                item.field = index;
-                std::string memberError;
-                if (!ReadValue(*member.type, member.enumNames, value, context, item, memberError)) {
-                    error = Below("." + key, memberError);
-                    return false;
-                }
-            }
-            return true;
-        }
+        case FieldKind::List:
+        case FieldKind::Struct:
+            break;
     }
     error = "unsupported field";
     return false;
+}
+
+// Appends one error per bad value: every item of a list and every member of a struct is read,
+// so a file's author sees all its mistakes at once.
+void ReadValue(const FieldType& type, const std::vector<std::string>& enumNames, const json& j,
+               FieldContext& context, FieldValue& out, std::vector<std::string>& errors) {
+    auto readBelow = [&](const std::string& step, const FieldType& itemType,
+                         const std::vector<std::string>& itemNames, const json& item,
+                         FieldValue& itemOut) {
+        std::vector<std::string> itemErrors;
+        ReadValue(itemType, itemNames, item, context, itemOut, itemErrors);
+        for (const std::string& e : itemErrors)
+            errors.push_back(Below(step, e));
+    };
+    if (type.kind == FieldKind::List) {
+        if (!j.is_array()) {
+            errors.push_back("expected a list");
+            return;
+        }
+        out.items.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i)
+            readBelow("[" + std::to_string(i) + "]", *type.element, enumNames, j[i], out.items[i]);
+        return;
+    }
+    if (type.kind == FieldKind::Struct) {
+        if (!j.is_object()) {
+            errors.push_back("expected an object");
+            return;
+        }
+        for (const auto& [key, value] : j.items()) {
+            const int index = type.fields->Find(key);
+            if (index < 0) {
+                errors.push_back(Below("." + key, "unknown field"));
+                continue;
+            }
+            const FieldSet::Field& member = type.fields->At(static_cast<size_t>(index));
+            FieldValue& item = out.items.emplace_back();
+            item.field = index;
+            readBelow("." + key, *member.type, member.enumNames, value, item);
+        }
+        return;
+    }
+    std::string error;
+    if (!ReadLeaf(type, enumNames, j, context, out, error)) errors.push_back(std::move(error));
 }
 
 void WriteValue(const FieldType& type, const FieldValue& value, void* member,
@@ -243,8 +254,10 @@ void WriteValue(const FieldType& type, const FieldValue& value, void* member,
 }  // namespace
 
 bool ReadField(const FieldSet::Field& field, const json& j, FieldContext& context, FieldValue& out,
-               std::string& error) {
-    return ReadValue(*field.type, field.enumNames, j, context, out, error);
+               std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    ReadValue(*field.type, field.enumNames, j, context, out, errors);
+    return errors.size() == before;
 }
 
 void WriteField(const FieldSet::Field& field, const FieldValue& value, Component& component,

@@ -43,6 +43,8 @@ struct FieldJob {
     std::string object;
 };
 
+// Reads a whole file even after a mistake, reporting each one with the file and the field, and
+// refuses the file at the end if there was any: an author fixes them all in one go.
 class PrefabLoader final : public FieldContext {
 public:
     explicit PrefabLoader(std::string assetPath)
@@ -55,17 +57,17 @@ public:
         try {
             document = json::parse(text);
         } catch (const json::parse_error& e) {
-            Refuse({"malformed JSON", ""}, ParseMessage(e.what()));
+            Report({"malformed JSON", ""}, ParseMessage(e.what()));
             return nullptr;
         }
         if (!document.is_object() || !document.contains("root")) {
-            Refuse({"root", ""}, "expected an object with a \"root\" node");
+            Report({"root", ""}, "expected an object with a \"root\" node");
             return nullptr;
         }
-        if (!ReadNode(document["root"], asset->root, -1, "", true)) return nullptr;
+        ReadNode(document["root"], asset->root, -1, "", true);
         for (const FieldJob& job : jobs)
-            if (!ReadFields(job)) return nullptr;
-        return asset;
+            ReadFields(job);
+        return isRefused ? nullptr : asset;
     }
 
     bool FindObject(const std::string& ref, int& object, std::string& error) override {
@@ -118,9 +120,9 @@ private:
         return line;
     }
 
-    bool Refuse(const Place& place, const std::string& problem) const {
+    void Report(const Place& place, const std::string& problem) {
         LogError(Line(place, problem));
-        return false;
+        isRefused = true;
     }
 
     int FindChild(int parent, std::string_view childName) const {
@@ -130,98 +132,97 @@ private:
         return -1;
     }
 
-    bool ReadNode(const json& j, Node& node, int parent, const std::string& parentPlace,
+    void ReadNode(const json& j, Node& node, int parent, const std::string& parentPlace,
                   bool isRoot) {
-        if (!j.is_object()) return Refuse({"node", parentPlace}, "expected an object");
+        if (!j.is_object()) return Report({"node", parentPlace}, "expected an object");
         const bool isNested = j.contains("prefab");
         node.name = isRoot ? path.substr(path.rfind('/') + 1) : "GameObject";
         if (j.contains("name")) {
-            if (!j["name"].is_string()) return Refuse({"name", parentPlace}, "expected a string");
-            node.name = j["name"].get<std::string>();
-            node.given |= PrefabAsset::kGivenName;
+            if (j["name"].is_string()) {
+                node.name = j["name"].get<std::string>();
+                node.given |= PrefabAsset::kGivenName;
+            } else {
+                Report({"name", parentPlace}, "expected a string");
+            }
         }
-        if (isNested) {
-            if (!LoadNested(j["prefab"], node, parentPlace)) return false;
-            if (!(node.given & PrefabAsset::kGivenName)) node.name = node.nested->root.name;
-        }
+        const bool hasNested = isNested && LoadNested(j["prefab"], node, parentPlace);
+        if (hasNested && !(node.given & PrefabAsset::kGivenName))
+            node.name = node.nested->root.name;
         const std::string place = parentPlace.empty() ? node.name : parentPlace + "/" + node.name;
         auto at = [&](const std::string& key) { return Place{node.name + "." + key, place}; };
 
         for (const auto& [key, value] : j.items()) {
             if (!(isNested ? IsOneOf(key, kNestedKeys) : IsOneOf(key, kNodeKeys)))
-                return Refuse(at(key), isNested && IsOneOf(key, kNodeKeys)
-                                           ? "not allowed on a nested prefab"
-                                           : "unknown key");
+                Report(at(key), isNested && IsOneOf(key, kNodeKeys)
+                                    ? "not allowed on a nested prefab"
+                                    : "unknown key");
         }
-        if (!ReadNodeValues(j, node, at)) return false;
+        ReadNodeValues(j, node, at);
 
         const int index = static_cast<int>(asset->objects.size());
-        if (j.contains("id")) {
-            const json& id = j["id"];
-            if (!id.is_string() || id.get_ref<const std::string&>().empty())
-                return Refuse(at("id"), "expected a non-empty string");
-            if (!ids.emplace(id.get<std::string>(), index).second)
-                return Refuse(at("id"), "duplicate id '" + id.get<std::string>() + "'");
+        // A nested prefab that did not load stands for no object, so its id names none.
+        if (j.contains("id")) ReadId(j["id"], !isNested || hasNested ? index : -1, at("id"));
+        if (isNested) {
+            if (hasNested) ReadNested(j, node, parent, place, at);
+            return;
         }
-        if (isNested) return ReadNested(j, node, parent, place, at);
 
         asset->objects.push_back(
             {node.name, parent, static_cast<int>(asset->components.size()), 0});
-        if (j.contains("components") && !ReadComponents(j["components"], node, index, place, at))
-            return false;
+        if (j.contains("components")) ReadComponents(j["components"], node, index, place, at);
         if (j.contains("children")) {
             const json& children = j["children"];
-            if (!children.is_array()) return Refuse(at("children"), "expected a list of nodes");
+            if (!children.is_array()) return Report(at("children"), "expected a list of nodes");
             node.children.reserve(children.size());  // jobs keep pointers into the tree
-            for (const json& child : children) {
-                node.children.emplace_back();
-                if (!ReadNode(child, node.children.back(), index, place, false)) return false;
-            }
+            for (const json& child : children)
+                ReadNode(child, node.children.emplace_back(), index, place, false);
         }
-        return true;
+    }
+
+    void ReadId(const json& id, int object, const Place& at) {
+        if (!id.is_string() || id.get_ref<const std::string&>().empty())
+            return Report(at, "expected a non-empty string");
+        if (object >= 0 && !ids.emplace(id.get<std::string>(), object).second)
+            Report(at, "duplicate id '" + id.get<std::string>() + "'");
     }
 
     template <class At>
-    bool ReadNodeValues(const json& j, Node& node, const At& at) {
-        if (j.contains("tag")) {
-            if (!j["tag"].is_string()) return Refuse(at("tag"), "expected a string");
-            node.tag = j["tag"].get<std::string>();
-            node.given |= PrefabAsset::kGivenTag;
-        }
-        if (j.contains("layer")) {
-            if (!j["layer"].is_number_integer()) return Refuse(at("layer"), "expected an integer");
-            node.layer = j["layer"].get<int>();
-            node.given |= PrefabAsset::kGivenLayer;
-        }
-        if (j.contains("active")) {
-            if (!j["active"].is_boolean()) return Refuse(at("active"), "expected true or false");
-            node.isActive = j["active"].get<bool>();
-            node.given |= PrefabAsset::kGivenActive;
-        }
-        if (j.contains("position")) {
-            const json& p = j["position"];
-            if (!IsNumbers(p, 2, 3)) return Refuse(at("position"), "expected [x, y] or [x, y, z]");
-            node.position = {p[0].get<float>(), p[1].get<float>(),
-                             p.size() > 2 ? p[2].get<float>() : 0.0f};
-            node.given |= PrefabAsset::kGivenPosition;
-        }
-        if (j.contains("rotation")) {
-            if (!j["rotation"].is_number()) return Refuse(at("rotation"), "expected a number");
-            node.rotation = j["rotation"].get<float>();
-            node.given |= PrefabAsset::kGivenRotation;
-        }
-        if (j.contains("scale")) {
-            const json& s = j["scale"];
-            if (s.is_number()) {
-                node.scale = {s.get<float>(), s.get<float>()};
-            } else if (IsNumbers(s, 2, 2)) {
-                node.scale = {s[0].get<float>(), s[1].get<float>()};
-            } else {
-                return Refuse(at("scale"), "expected [x, y] or a number");
-            }
-            node.given |= PrefabAsset::kGivenScale;
-        }
-        return true;
+    void ReadNodeValues(const json& j, Node& node, const At& at) {
+        // Reads one optional value; a present but bad one is reported and the default kept.
+        auto read = [&](const char* key, PrefabAsset::Given given, auto isValid,
+                        const char* expected, auto take) {
+            if (!j.contains(key)) return;
+            if (!isValid(j[key])) return Report(at(key), expected);
+            take(j[key]);
+            node.given |= given;
+        };
+        read(
+            "tag", PrefabAsset::kGivenTag, [](const json& v) { return v.is_string(); },
+            "expected a string", [&](const json& v) { node.tag = v.get<std::string>(); });
+        read(
+            "layer", PrefabAsset::kGivenLayer, [](const json& v) { return v.is_number_integer(); },
+            "expected an integer", [&](const json& v) { node.layer = v.get<int>(); });
+        read(
+            "active", PrefabAsset::kGivenActive, [](const json& v) { return v.is_boolean(); },
+            "expected true or false", [&](const json& v) { node.isActive = v.get<bool>(); });
+        read(
+            "position", PrefabAsset::kGivenPosition,
+            [](const json& v) { return IsNumbers(v, 2, 3); }, "expected [x, y] or [x, y, z]",
+            [&](const json& v) {
+                node.position = {v[0].get<float>(), v[1].get<float>(),
+                                 v.size() > 2 ? v[2].get<float>() : 0.0f};
+            });
+        read(
+            "rotation", PrefabAsset::kGivenRotation, [](const json& v) { return v.is_number(); },
+            "expected a number", [&](const json& v) { node.rotation = v.get<float>(); });
+        read(
+            "scale", PrefabAsset::kGivenScale,
+            [](const json& v) { return v.is_number() || IsNumbers(v, 2, 2); },
+            "expected [x, y] or a number",
+            [&](const json& v) {
+                node.scale = v.is_number() ? Vec2{v.get<float>(), v.get<float>()}
+                                           : Vec2{v[0].get<float>(), v[1].get<float>()};
+            });
     }
 
     static bool IsNumbers(const json& j, size_t minCount, size_t maxCount) {
@@ -232,47 +233,56 @@ private:
     }
 
     template <class At>
-    bool ReadComponents(const json& list, Node& node, int object, const std::string& place,
+    void ReadComponents(const json& list, Node& node, int object, const std::string& place,
                         const At& at) {
-        if (!list.is_array()) return Refuse(at("components"), "expected a list of components");
-        node.components.reserve(list.size());
+        if (!list.is_array()) return Report(at("components"), "expected a list of components");
+        node.components.reserve(list.size());  // jobs keep pointers into the definitions
         for (const json& c : list) {
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                return Refuse(at("components"), "expected {\"type\": name, \"fields\": {...}}");
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                Report(at("components"), "expected {\"type\": name, \"fields\": {...}}");
+                continue;
+            }
             const std::string typeName = c["type"].get<std::string>();
-            auto type = ComponentRegistry::Find(typeName);
-            if (!type) return Refuse({typeName, place}, "unknown component type");
             for (const auto& [key, value] : c.items())
                 if (!IsOneOf(key, kComponentKeys))
-                    return Refuse({typeName + "." + key, place}, "unknown key");
+                    Report({typeName + "." + key, place}, "unknown key");
+            auto type = ComponentRegistry::Find(typeName);
+            if (!type) {
+                Report({typeName, place}, "unknown component type");
+                continue;
+            }
             auto& def = node.components.emplace_back();
             def.type = type;
             if (c.contains("enabled")) {
-                if (!c["enabled"].is_boolean())
-                    return Refuse({typeName + ".enabled", place}, "expected true or false");
-                def.isEnabled = c["enabled"].get<bool>();
+                if (c["enabled"].is_boolean())
+                    def.isEnabled = c["enabled"].get<bool>();
+                else
+                    Report({typeName + ".enabled", place}, "expected true or false");
             }
             if (c.contains("fields")) {
-                if (!c["fields"].is_object())
-                    return Refuse({typeName + ".fields", place}, "expected an object");
-                jobs.push_back({type.get(), &c["fields"], &def.fields, place});
+                if (c["fields"].is_object())
+                    jobs.push_back({type.get(), &c["fields"], &def.fields, place});
+                else
+                    Report({typeName + ".fields", place}, "expected an object");
             }
             asset->components.push_back(type.get());
             ++asset->objects[static_cast<size_t>(object)].componentCount;
         }
-        return true;
     }
 
     bool LoadNested(const json& prefab, Node& node, const std::string& parentPlace) {
         const Place at{node.name + ".prefab", parentPlace};
-        if (!prefab.is_string()) return Refuse(at, "expected a resource path");
+        if (!prefab.is_string()) {
+            Report(at, "expected a resource path");
+            return false;
+        }
         node.nested = Prefab::Load(prefab.get<std::string>());
-        if (!node.nested) return Refuse(at, "cannot load '" + prefab.get<std::string>() + "'");
-        return true;
+        if (!node.nested) Report(at, "cannot load '" + prefab.get<std::string>() + "'");
+        return node.nested != nullptr;
     }
 
     template <class At>
-    bool ReadNested(const json& j, Node& node, int parent, const std::string& place, const At& at) {
+    void ReadNested(const json& j, Node& node, int parent, const std::string& place, const At& at) {
         const std::string& nestedPath = node.nested->path;
         const int objectBase = static_cast<int>(asset->objects.size());
         const int componentBase = static_cast<int>(asset->components.size());
@@ -284,48 +294,57 @@ private:
         asset->components.insert(asset->components.end(), node.nested->components.begin(),
                                  node.nested->components.end());
 
-        if (!j.contains("fields")) return true;
+        if (!j.contains("fields")) return;
         const json& fields = j["fields"];
-        if (!fields.is_object()) return Refuse(at("fields"), "expected {type: {field: value}}");
-        node.overrides.reserve(fields.size());
+        if (!fields.is_object()) return Report(at("fields"), "expected {type: {field: value}}");
+        node.overrides.reserve(fields.size());  // jobs keep pointers into the overrides
         const auto& nestedRoot = node.nested->objects.front();
         for (const auto& [typeName, values] : fields.items()) {
             int found = -1;
             for (int i = nestedRoot.firstComponent;
                  found < 0 && i < nestedRoot.firstComponent + nestedRoot.componentCount; ++i)
                 if (node.nested->components[static_cast<size_t>(i)]->Name() == typeName) found = i;
-            if (found < 0)
-                return Refuse(at("fields." + typeName),
-                              "'" + nestedPath + "' has no " + typeName + " on its root");
-            if (!values.is_object())
-                return Refuse(at("fields." + typeName), "expected {field: value}");
+            if (found < 0) {
+                Report(at("fields." + typeName),
+                       "'" + nestedPath + "' has no " + typeName + " on its root");
+                continue;
+            }
+            if (!values.is_object()) {
+                Report(at("fields." + typeName), "expected {field: value}");
+                continue;
+            }
             auto& override = node.overrides.emplace_back();
             override.component = static_cast<size_t>(found);
             override.type = node.nested->components[static_cast<size_t>(found)];
             jobs.push_back({override.type, &values, &override.fields, place});
         }
-        return true;
     }
 
-    bool ReadFields(const FieldJob& job) {
+    void ReadFields(const FieldJob& job) {
         const FieldSet& fields = job.type->Fields();
         for (const auto& [key, value] : job.fields->items()) {
             current = {job.type->Name() + "." + key, job.object};
             const int field = fields.Find(key);
-            if (field < 0) return Refuse(current, "unknown field");
+            if (field < 0) {
+                Report(current, "unknown field");
+                continue;
+            }
             PrefabAsset::Binding binding{static_cast<size_t>(field), {}};
-            std::string error;
-            if (!ReadField(fields.At(binding.field), value, *this, binding.value, error)) {
-                if (error.starts_with("[") || error.starts_with(".")) {  // "Level.traps[2]: ..."
+            std::vector<std::string> errors;
+            if (ReadField(fields.At(binding.field), value, *this, binding.value, errors)) {
+                job.out->push_back(std::move(binding));
+                continue;
+            }
+            for (std::string& error : errors) {
+                Place place = current;
+                if (error.starts_with("[") || error.starts_with(".")) {  // "[2].timeOn: ..."
                     const size_t colon = error.find(": ");
-                    current.label += error.substr(0, colon);
+                    place.label += error.substr(0, colon);
                     error.erase(0, colon + 2);
                 }
-                return Refuse(current, error);
+                Report(place, error);
             }
-            job.out->push_back(std::move(binding));
         }
-        return true;
     }
 
     std::string path;
@@ -333,6 +352,7 @@ private:
     std::map<std::string, int> ids;
     std::vector<FieldJob> jobs;
     Place current;
+    bool isRefused = false;
 };
 
 }  // namespace

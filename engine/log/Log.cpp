@@ -15,8 +15,10 @@ struct LogState {
     int nextSinkId = 1;
 };
 
+// Never destroyed: checks that run while the process ends (the live scene objects' report)
+// still log after every static destructor has run.
 LogState& State() {
-    static LogState state;
+    static LogState& state = *new LogState;
     return state;
 }
 

@@ -2,9 +2,17 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveObjects.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+Component::Component() {
+    detail::TrackLive(this);
+}
+Component::~Component() {
+    detail::UntrackLive(this);
+}
 
 Transform& Component::GetTransform() const {
     return owner->GetTransform();

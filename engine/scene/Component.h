@@ -32,7 +32,8 @@ struct Collision2D;
 
 class Component : public Object {
 public:
-    ~Component() override = default;
+    Component();
+    ~Component() override;
 
     GameObject& GetGameObject() const { return *owner; }
     Transform& GetTransform() const;

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/scene/LiveObjects.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
 GameObject::GameObject(Scene& s, std::string n, uint64_t objectId)
-    : scene(s), id(objectId), name(std::move(n)), transform(*this) {}
+    : scene(s), id(objectId), name(std::move(n)), transform(*this) {
+    detail::TrackLive(this);
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    detail::UntrackLive(this);
+}
 
 void GameObject::SetActive(bool active) {
     if (active == isActiveSelf) return;

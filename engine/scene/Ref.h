@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/log/Assert.h"
+
 namespace engine {
 
 struct LifeToken {
@@ -39,7 +41,10 @@ public:
 
     T* Get() const { return life && life->alive ? ptr : nullptr; }
     T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T& operator*() const {
+        SF_ASSERT(Get(), "a Ref is checked before it is dereferenced; its target may be gone");
+        return *Get();
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/log/Assert.h"
+
 namespace engine {
 namespace {
 Scene* currentScene = nullptr;
@@ -30,6 +32,8 @@ Scene* Scene::Current() {
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    SF_ASSERT(!parent || &parent->GetScene() == this,
+              "an object's parent belongs to the scene that creates it");
     auto owned = std::make_unique<GameObject>(*this, std::move(name), nextObjectId++);
     GameObject* object = owned.get();
     objects.emplace(object, std::move(owned));

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/log/Assert.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/time/Clock.h"
@@ -66,6 +67,7 @@ public:
     template <typename T>
     T* AddSystem(std::unique_ptr<T> system) {
         T* raw = system.get();
+        SF_ASSERT(!GetSystem<T>(), "a scene has one system of each type; use the one it has");
         systemIndex[std::type_index(typeid(T))] = raw;
         systems.push_back(std::move(system));
         return raw;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabAsset.h"
@@ -343,3 +348,64 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CycleA", R"({"root": {"children": [{"prefab": "Bad/CycleB", "name": "B"}]}})",
                     "the prefab contains itself", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every mistake of a file is reported before it is refused, each with the file and the field, so
+// an author fixes them in one go. The rows are written into one file, good values between them.
+TEST_F(PrefabTest, EveryBadFieldOfAFileIsReported) {
+    enum Where { Root, Child, ProbeFields, Components, Nested };
+    struct BadField {
+        Where where;
+        const char* entry;
+        const char* expected;  // in an error line, after "Inline/Many: "
+    };
+    const BadField rows[] = {
+        {Root, R"("tag": 5)", "Many.tag: expected a string"},
+        {Root, R"("layer": "front")", "Many.layer: expected an integer"},
+        {Root, R"("postion": [0, 0])", "Many.postion: unknown key"},
+        {Child, R"("rotation": "left")", "Arm.rotation: expected a number (at Many/Arm)"},
+        {Child, R"("scale": [1])", "Arm.scale: expected [x, y] or a number"},
+        {Child, R"("id": "many")", "Arm.id: duplicate id 'many'"},
+        {ProbeFields, R"("speed": "fast")", "Probe.speed: expected a number (at Many)"},
+        {ProbeFields, R"("counts": [1, "x", 2.5])", "Probe.counts[1]: expected an integer"},
+        {ProbeFields, R"("counts": [1, "x", 2.5])", "Probe.counts[2]: expected an integer"},
+        {ProbeFields, R"("speeed": 1)", "Probe.speeed: unknown field"},
+        {ProbeFields, R"("pair": {"third": 1, "firstID": "x"})", "Probe.pair.third: unknown field"},
+        {ProbeFields, R"("pair": {"third": 1, "firstID": "x"})",
+         "Probe.pair.firstID: expected an integer"},
+        {ProbeFields, R"("target": "#ghost")", "Probe.target: no object with id 'ghost'"},
+        {Components, R"({"type": "Nope"})", "Nope: unknown component type"},
+        {Components, R"({"type": "Marker", "enabled": 1})",
+         "Marker.enabled: expected true or false"},
+        {Components, R"({"type": "Marker", "feilds": {}})", "Marker.feilds: unknown key"},
+        {Nested, R"("fields": {"Marker": {}, "Probe": {"speed": "x"}})",
+         "Saw.fields.Marker: 'Test/Saw' has no Marker on its root"},
+        {Nested, R"("fields": {"Marker": {}, "Probe": {"speed": "x"}})",
+         "Probe.speed: expected a number (at Many/Saw)"},
+    };
+    // Rows that share an entry (two mistakes in one value) write it once.
+    std::map<Where, std::vector<std::string>> entries;
+    for (const BadField& row : rows) {
+        auto& list = entries[row.where];
+        if (std::find(list.begin(), list.end(), row.entry) == list.end()) list.push_back(row.entry);
+    }
+    auto joined = [&](Where where, const std::string& good) {
+        std::string text = good;
+        for (const std::string& entry : entries[where])
+            text += ", " + entry;
+        return text;
+    };
+    const std::string file =
+        R"({"root": {"name": "Many", "id": "many", )" + joined(Root, R"("active": true)") +
+        R"(, "components": [{"type": "Probe", "fields": {)" +
+        joined(ProbeFields, R"("label": "fine")") + "}}, " +
+        joined(Components, R"({"type": "Marker"})") + R"(], "children": [{"name": "Arm", )" +
+        joined(Child, R"("position": [1, 2])") + R"(}, {"prefab": "Test/Saw", "name": "Saw", )" +
+        joined(Nested, R"("layer": 2)") + "}]}}";
+
+    LogCapture log;
+    EXPECT_EQ(Prefab::Parse("Inline/Many", file), nullptr);
+    for (const BadField& row : rows)
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Inline/Many: ") + row.expected))
+            << row.expected;
+    EXPECT_EQ(log.Count(LogLevel::Error), std::size(rows)) << "the good values are not reported";
+}

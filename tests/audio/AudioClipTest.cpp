@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -122,6 +123,14 @@ TEST(GameSounds, AllLoadWithSound) {
 
 namespace {
 
+// The dummy device plays in real time on its own thread, so a short sound would end between two
+// checks on a slow enough machine. Pausing the device itself (the mixer is not told) stops it
+// pulling sound, and every channel stays where it is until the device closes.
+void HoldTheDevice() {
+    for (SDL_AudioDeviceID id = 1; id < 32; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(id, 1);
+}
+
 // On a real device the mixer's channels follow the tracked voices.
 TEST(AudioSystemDevice, MixerFollowsTheTrackedState) {
     testsupport::TempDir dir;
@@ -130,6 +139,7 @@ TEST(AudioSystemDevice, MixerFollowsTheTrackedState) {
     auto* audio =
         scene.AddSystem(std::make_unique<AudioSystem>(AudioSettings{.assetsRoot = dir.Path()}));
     ASSERT_TRUE(audio->IsDeviceOpen());
+    HoldTheDevice();
     auto* effects = scene.CreateObject("Effects")->AddComponent<engine::AudioSource>();
     auto* music = scene.CreateObject("Music")->AddComponent<engine::AudioSource>();
     music->SetMusic(true);

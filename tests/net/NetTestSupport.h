@@ -1,8 +1,8 @@
 #pragma once
-// Runs a scene's frames until an HTTP completion has arrived, waiting for the transfer thread
-// between frames instead of sleeping.
+// Runs frames until an HTTP completion has arrived. While a transfer is in flight no frame runs:
+// the loop waits for the transfer thread instead, so the frames that pass, and the game time
+// with them, are the same on a fast machine and a slow one.
 
-#include <chrono>
 #include <functional>
 
 #include "engine/net/HttpClient.h"
@@ -10,16 +10,22 @@
 
 namespace nettest {
 
-// False when `isDone` is still false after `seconds` of real time.
-inline bool RunUntil(engine::Scene& scene, engine::HttpClient& client,
-                     const std::function<bool()>& isDone, double seconds = 10.0) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!isDone()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        client.WaitForResult(0.05);
-        scene.Tick(1.0f / 60.0f);
+// `frame` runs one frame. False when a transfer has not finished after `seconds` of real time
+// (a hang, not a slow answer) or `isDone` is still false after `maxFrames` frames.
+inline bool RunUntil(engine::HttpClient& client, const std::function<bool()>& isDone,
+                     const std::function<void()>& frame, double seconds = 30.0,
+                     int maxFrames = 600) {
+    for (int frames = 0; !isDone(); ++frames) {
+        if (frames == maxFrames) return false;
+        if (client.PendingCount() > 0 && !client.WaitForResult(seconds)) return false;
+        frame();
     }
     return true;
+}
+
+inline bool RunUntil(engine::Scene& scene, engine::HttpClient& client,
+                     const std::function<bool()>& isDone) {
+    return RunUntil(client, isDone, [&] { scene.Tick(1.0f / 60.0f); });
 }
 
 }  // namespace nettest

@@ -10,6 +10,7 @@
 #include "sdk/IRemoteConfig.h"
 #include "sdk/LocalRemoteConfig.h"
 #include "sdk/detail/RemoteConfigAnswer.h"
+#include "tests/net/NetTestSupport.h"
 #include "tests/net/TestHttpServer.h"
 #include "tests/sdk/SdkTestSupport.h"
 
@@ -44,15 +45,12 @@ protected:
         config.SetDefaults({{"ad_inhouse", ""}, {"ad_timeout", "15"}}, {});
         return config;
     }
-    // Fetches and runs frames (waiting for the transfer between them) until the fetch ends.
+    // Fetches and runs frames until the fetch ends; no frame runs while the answer travels.
     TaskResult Fetch(sdk::IRemoteConfig& config) {
         std::optional<TaskResult> result;
         config.Fetch(0.0, [&](const TaskResult& r) { result = r; });
-        for (int frame = 0; !result && frame < 600; ++frame) {
-            services->Http().WaitForResult(0.05);
-            scene.Tick(sdktest::Frame);
-        }
-        EXPECT_TRUE(result) << "the fetch never ended";
+        EXPECT_TRUE(nettest::RunUntil(scene, services->Http(), [&] { return result.has_value(); }))
+            << "the fetch never ended";
         return result.value_or(TaskResult::Canceled());
     }
     bool Activate(sdk::IRemoteConfig& config) {
@@ -136,11 +134,9 @@ TEST_F(RemoteConfigTest, BrokenAnswersFailTheFetchAndTheDefaultsStay) {
         engine::LogCapture log;
         std::optional<TaskResult> result;
         config.Fetch(0.0, [&](const TaskResult& r) { result = r; });
-        for (int frame = 0; !result && frame < 600; ++frame) {
-            hub.Http().WaitForResult(0.05);
-            hub.Update(sdktest::Frame, sdktest::Frame);
-        }
-        ASSERT_TRUE(result);
+        ASSERT_TRUE(nettest::RunUntil(
+            hub.Http(), [&] { return result.has_value(); },
+            [&] { hub.Update(sdktest::Frame, sdktest::Frame); }));
         EXPECT_TRUE(result->IsFaulted());
         ASSERT_EQ(result->errors.size(), 1u);
         EXPECT_EQ(config.Info().lastFetchStatus, FetchInfo::Status::Failure);

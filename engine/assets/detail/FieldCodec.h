@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/assets/FieldSet.h"
 #include "engine/assets/FieldValue.h"
@@ -25,10 +26,10 @@ public:
     virtual void NoteAssetPath(const std::string& path) = 0;
 };
 
-// False with `error` on a bad value: "expected a number", or below the field
-// "[2].target: no object with id 'x'".
+// False on a bad value, with one line appended to `errors` for each bad part of it: "expected a
+// number", or below the field "[2].target: no object with id 'x'".
 bool ReadField(const FieldSet::Field& field, const nlohmann::json& json, FieldContext& context,
-               FieldValue& out, std::string& error);
+               FieldValue& out, std::vector<std::string>& errors);
 
 // `objects` and `components` are the instance's, numbered as in its asset.
 void WriteField(const FieldSet::Field& field, const FieldValue& value, Component& component,
