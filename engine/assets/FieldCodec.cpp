@@ -1,6 +1,7 @@
 #include "engine/assets/detail/FieldCodec.h"
 
 #include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetPath.h"
@@ -9,6 +10,11 @@
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+bool IsAuthoredNumber(const nlohmann::json& j) {
+    return j.is_number() && std::fabs(j.get<double>()) <= kMaxAuthoredNumber;
+}
+
 namespace {
 
 using nlohmann::json;
@@ -16,7 +22,7 @@ using nlohmann::json;
 bool ReadNumbers(const json& j, size_t minCount, size_t maxCount, FieldValue& out) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
+        if (!IsAuthoredNumber(j[i])) return false;
         out.numbers[i] = j[i].get<float>();
     }
     return true;
@@ -77,8 +83,9 @@ bool ReadLeaf(const FieldType& type, const std::vector<std::string>& enumNames, 
             return true;
         }
         case FieldKind::Float:
-            if (!j.is_number()) {
-                error = "expected a number";
+            if (!IsAuthoredNumber(j)) {
+                error = j.is_number() ? "expected a number from -1000000 to 1000000"
+                                      : "expected a number";
                 return false;
             }
             out.numbers[0] = j.get<float>();
@@ -99,13 +106,13 @@ bool ReadLeaf(const FieldType& type, const std::vector<std::string>& enumNames, 
             return true;
         case FieldKind::Vec2:
             if (!ReadNumbers(j, 2, 2, out)) {
-                error = "expected [x, y]";
+                error = "expected [x, y] within 1000000";
                 return false;
             }
             return true;
         case FieldKind::Vec3:
             if (!ReadNumbers(j, 2, 3, out)) {
-                error = "expected [x, y] or [x, y, z]";
+                error = "expected [x, y] or [x, y, z] within 1000000";
                 return false;
             }
             return true;

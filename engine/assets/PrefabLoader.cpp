@@ -21,6 +21,9 @@ constexpr const char* kNodeKeys[] = {"name",     "id",       "tag",   "layer",  
 constexpr const char* kNestedKeys[] = {"prefab", "name",     "id",       "tag",   "layer",
                                        "active", "position", "rotation", "scale", "fields"};
 constexpr const char* kComponentKeys[] = {"type", "enabled", "fields"};
+// Far deeper than any screen or level; the tree is walked recursively to load, place and destroy.
+constexpr int kMaxDepth = 64;
+constexpr const char* kOutOfRange = "expected a number from -1000000 to 1000000";
 
 template <size_t N>
 bool IsOneOf(const std::string& key, const char* const (&keys)[N]) {
@@ -64,7 +67,7 @@ public:
             Report({"root", ""}, "expected an object with a \"root\" node");
             return nullptr;
         }
-        ReadNode(document["root"], asset->root, -1, "", true);
+        ReadNode(document["root"], asset->root, -1, "", true, 1);
         for (const FieldJob& job : jobs)
             ReadFields(job);
         return isRefused ? nullptr : asset;
@@ -133,7 +136,7 @@ private:
     }
 
     void ReadNode(const json& j, Node& node, int parent, const std::string& parentPlace,
-                  bool isRoot) {
+                  bool isRoot, int depth) {
         if (!j.is_object()) return Report({"node", parentPlace}, "expected an object");
         const bool isNested = j.contains("prefab");
         node.name = isRoot ? path.substr(path.rfind('/') + 1) : "GameObject";
@@ -173,9 +176,13 @@ private:
         if (j.contains("children")) {
             const json& children = j["children"];
             if (!children.is_array()) return Report(at("children"), "expected a list of nodes");
+            // Loading, placing and destroying all walk the tree, so its depth is bounded.
+            if (depth >= kMaxDepth && !children.empty())
+                return Report(at("children"),
+                              "nested deeper than " + std::to_string(kMaxDepth) + " objects");
             node.children.reserve(children.size());  // jobs keep pointers into the tree
             for (const json& child : children)
-                ReadNode(child, node.children.emplace_back(), index, place, false);
+                ReadNode(child, node.children.emplace_back(), index, place, false, depth + 1);
         }
     }
 
@@ -189,36 +196,50 @@ private:
     template <class At>
     void ReadNodeValues(const json& j, Node& node, const At& at) {
         // Reads one optional value; a present but bad one is reported and the default kept.
-        auto read = [&](const char* key, PrefabAsset::Given given, auto isValid,
-                        const char* expected, auto take) {
+        // `problem` names what is wrong with a value, or is null when it is fine.
+        auto read = [&](const char* key, PrefabAsset::Given given, auto problem, auto take) {
             if (!j.contains(key)) return;
-            if (!isValid(j[key])) return Report(at(key), expected);
+            if (const char* wrong = problem(j[key])) return Report(at(key), wrong);
             take(j[key]);
             node.given |= given;
         };
+        auto expect = [](bool isValid, const char* expected) -> const char* {
+            return isValid ? nullptr : expected;
+        };
         read(
-            "tag", PrefabAsset::kGivenTag, [](const json& v) { return v.is_string(); },
-            "expected a string", [&](const json& v) { node.tag = v.get<std::string>(); });
+            "tag", PrefabAsset::kGivenTag,
+            [&](const json& v) { return expect(v.is_string(), "expected a string"); },
+            [&](const json& v) { node.tag = v.get<std::string>(); });
         read(
-            "layer", PrefabAsset::kGivenLayer, [](const json& v) { return v.is_number_integer(); },
-            "expected an integer", [&](const json& v) { node.layer = v.get<int>(); });
+            "layer", PrefabAsset::kGivenLayer,
+            [&](const json& v) { return expect(v.is_number_integer(), "expected an integer"); },
+            [&](const json& v) { node.layer = v.get<int>(); });
         read(
-            "active", PrefabAsset::kGivenActive, [](const json& v) { return v.is_boolean(); },
-            "expected true or false", [&](const json& v) { node.isActive = v.get<bool>(); });
+            "active", PrefabAsset::kGivenActive,
+            [&](const json& v) { return expect(v.is_boolean(), "expected true or false"); },
+            [&](const json& v) { node.isActive = v.get<bool>(); });
         read(
             "position", PrefabAsset::kGivenPosition,
-            [](const json& v) { return IsNumbers(v, 2, 3); }, "expected [x, y] or [x, y, z]",
+            [&](const json& v) {
+                return expect(IsNumbers(v, 2, 3), "expected [x, y] or [x, y, z] within 1000000");
+            },
             [&](const json& v) {
                 node.position = {v[0].get<float>(), v[1].get<float>(),
                                  v.size() > 2 ? v[2].get<float>() : 0.0f};
             });
         read(
-            "rotation", PrefabAsset::kGivenRotation, [](const json& v) { return v.is_number(); },
-            "expected a number", [&](const json& v) { node.rotation = v.get<float>(); });
+            "rotation", PrefabAsset::kGivenRotation,
+            [&](const json& v) {
+                return !v.is_number() ? "expected a number"
+                                      : expect(IsAuthoredNumber(v), kOutOfRange);
+            },
+            [&](const json& v) { node.rotation = v.get<float>(); });
         read(
             "scale", PrefabAsset::kGivenScale,
-            [](const json& v) { return v.is_number() || IsNumbers(v, 2, 2); },
-            "expected [x, y] or a number",
+            [&](const json& v) {
+                return expect(IsAuthoredNumber(v) || IsNumbers(v, 2, 2),
+                              "expected [x, y] or a number within 1000000");
+            },
             [&](const json& v) {
                 node.scale = v.is_number() ? Vec2{v.get<float>(), v.get<float>()}
                                            : Vec2{v[0].get<float>(), v[1].get<float>()};
@@ -228,7 +249,7 @@ private:
     static bool IsNumbers(const json& j, size_t minCount, size_t maxCount) {
         if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
         for (const json& n : j)
-            if (!n.is_number()) return false;
+            if (!IsAuthoredNumber(n)) return false;
         return true;
     }
 

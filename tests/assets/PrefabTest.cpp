@@ -351,6 +351,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every mistake of a file is reported before it is refused, each with the file and the field, so
 // an author fixes them in one go. The rows are written into one file, good values between them.
+// Loading, placing and destroying walk the object tree, so a file nested without end is refused
+// before it can exhaust the stack.
+TEST_F(PrefabTest, NestingPastAnyScreenIsRefused) {
+    const int depth = 20000;
+    std::string file = R"({"root": )";
+    for (int i = 0; i < depth; ++i)
+        file += R"({"name": "n", "children": [)";
+    file += "{}";
+    for (int i = 0; i < depth; ++i)
+        file += "]}";
+    file += "}";
+    LogCapture log;
+    EXPECT_EQ(Prefab::Parse("Inline/Deep", file), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than 64 objects"));
+}
+
 TEST_F(PrefabTest, EveryBadFieldOfAFileIsReported) {
     enum Where { Root, Child, ProbeFields, Components, Nested };
     struct BadField {
@@ -362,6 +378,7 @@ TEST_F(PrefabTest, EveryBadFieldOfAFileIsReported) {
         {Root, R"("tag": 5)", "Many.tag: expected a string"},
         {Root, R"("layer": "front")", "Many.layer: expected an integer"},
         {Root, R"("postion": [0, 0])", "Many.postion: unknown key"},
+        {Root, R"("rotation": 1e30)", "Many.rotation: expected a number from -1000000 to 1000000"},
         {Child, R"("rotation": "left")", "Arm.rotation: expected a number (at Many/Arm)"},
         {Child, R"("scale": [1])", "Arm.scale: expected [x, y] or a number"},
         {Child, R"("id": "many")", "Arm.id: duplicate id 'many'"},
@@ -369,6 +386,8 @@ TEST_F(PrefabTest, EveryBadFieldOfAFileIsReported) {
         {ProbeFields, R"("counts": [1, "x", 2.5])", "Probe.counts[1]: expected an integer"},
         {ProbeFields, R"("counts": [1, "x", 2.5])", "Probe.counts[2]: expected an integer"},
         {ProbeFields, R"("speeed": 1)", "Probe.speeed: unknown field"},
+        {ProbeFields, R"("speeds": [1, 1e30])",
+         "Probe.speeds[1]: expected a number from -1000000 to 1000000"},
         {ProbeFields, R"("pair": {"third": 1, "firstID": "x"})", "Probe.pair.third: unknown field"},
         {ProbeFields, R"("pair": {"third": 1, "firstID": "x"})",
          "Probe.pair.firstID: expected an integer"},

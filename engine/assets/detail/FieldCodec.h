@@ -14,6 +14,11 @@ namespace engine {
 class Component;
 class GameObject;
 
+// Authored numbers reach physics, drawing and sound: one past this (or past a float, which would
+// read as infinity) is a broken asset, not a value to pass on.
+constexpr double kMaxAuthoredNumber = 1e6;
+bool IsAuthoredNumber(const nlohmann::json& j);
+
 // What reading a value needs from the prefab being loaded.
 class FieldContext {
 public:
