@@ -117,6 +117,7 @@ App::App(AppOptions o) : options(std::move(o)) {
     }
     RenderDeviceDef def;
     def.target = options.isHeadless ? RenderTarget::Offscreen : RenderTarget::Window;
+    def.backend = options.renderer;
     def.width = options.width;
     def.height = options.height;
     device = std::make_unique<RenderDevice>(def);
@@ -326,6 +327,7 @@ void App::TakeDueScreenshots(bool atEnd) {
 void App::WriteScreenshot(const std::string& file) {
     // Headless frames are drawn only when a picture is asked for; in a window the last shown
     // frame is redrawn so the file holds exactly what the window shows.
+    device->CaptureNextFrame();
     DrawFrame();
     if (device->SavePNG(file)) LogInfo("Screenshot written to " + file);
 }

@@ -59,6 +59,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height))
                 return fail("--size needs WIDTHxHEIGHT, e.g. 1080x1920");
+        } else if (a == "--renderer") {
+            if (!value(v) || (v != "gpu" && v != "software"))
+                return fail("--renderer needs gpu or software");
+            o.renderer = v == "gpu" ? RenderBackend::Gpu : RenderBackend::Software;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v) || !ParseSeconds(v, s))
@@ -107,7 +111,7 @@ std::string AppUsage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--size WxH] [--data-dir DIR] [--seconds S | --frames N]\n"
            "       [--script FILE] [--screenshot FILE --at S]... [--dump-state FILE]\n"
-           "       [--seed N] [--level N] [--no-log-file]\n";
+           "       [--seed N] [--level N] [--renderer gpu|software] [--no-log-file]\n";
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderDeviceDef.h"
+
 namespace engine {
 
 struct ScreenshotRequest {
@@ -18,6 +20,7 @@ struct AppOptions {
     // A window that still steps the virtual 60 Hz clock, so tests can drive it with real window
     // events and get the same frames every run. Headless runs always step it.
     bool isFixedStep = false;
+    RenderBackend renderer = RenderBackend::Gpu;  // window only; headless is always Software
     int width = 540;
     int height = 960;
     std::optional<double> seconds;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
@@ -18,11 +19,14 @@ constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
 
 }  // namespace
 
-// Every frame is drawn by SDL's software renderer into `canvas`; a window only shows a copy of
-// it. That keeps windowed and headless pixels identical and makes ReadPixels exact.
+// Software: every frame is drawn by SDL's software renderer into `canvas`; a window only shows
+// a copy of it, which keeps windowed and headless pixels identical and makes ReadPixels exact.
+// GPU: the painter draws straight on the window's accelerated renderer and nothing is read back
+// unless a capture was asked for.
 struct RenderDevice::Impl {
     RenderDeviceDef def;
     bool hasVideo = false;
+    bool isGpu = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* windowRenderer = nullptr;
     SDL_Texture* windowTexture = nullptr;
@@ -31,6 +35,10 @@ struct RenderDevice::Impl {
     std::unique_ptr<detail::Painter> painter;
     RenderStats stats;
     size_t spriteCacheBytes = 0;
+    int width = 0;
+    int height = 0;
+    bool isCaptureRequested = false;
+    PixelBuffer captured;  // GPU only: the last captured frame
 
     ~Impl() {
         DestroyCanvas();
@@ -39,6 +47,9 @@ struct RenderDevice::Impl {
         if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    // The renderer the painter draws with.
+    SDL_Renderer* Target() const { return isGpu ? windowRenderer : canvasRenderer; }
+
     bool OpenWindow() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         hasVideo = true;
@@ -46,9 +57,34 @@ struct RenderDevice::Impl {
         window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   def.width, def.height, flags);
         if (window == nullptr) return false;
-        windowRenderer =
-            SDL_CreateRenderer(window, -1, def.isVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        Uint32 vsync = def.isVsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        if (def.backend == RenderBackend::Gpu) {
+            windowRenderer = CreateAcceleratedRenderer(vsync);
+            isGpu = windowRenderer != nullptr;
+            if (!isGpu) {
+                LogInfo(std::string("No accelerated OpenGL renderer (") + SDL_GetError() +
+                        "); drawing the window in software");
+            }
+        }
+        if (windowRenderer == nullptr) windowRenderer = SDL_CreateRenderer(window, -1, vsync);
         return windowRenderer != nullptr;
+    }
+
+    // Only OpenGL and GLES2 count: SDL would otherwise hand back its own software renderer
+    // under an accelerated name on some systems.
+    SDL_Renderer* CreateAcceleratedRenderer(Uint32 vsync) {
+        // Asking for a driver by index turns SDL's command batching off unless it is asked for.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        for (const char* wanted : {"opengl", "opengles2"}) {
+            for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+                SDL_RendererInfo info;
+                if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, wanted) != 0)
+                    continue;
+                SDL_Renderer* r = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | vsync);
+                if (r != nullptr) return r;
+            }
+        }
+        return nullptr;
     }
 
     void CloseWindow() {
@@ -56,6 +92,7 @@ struct RenderDevice::Impl {
         if (window != nullptr) SDL_DestroyWindow(window);
         windowRenderer = nullptr;
         window = nullptr;
+        isGpu = false;
         if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         hasVideo = false;
     }
@@ -70,11 +107,16 @@ struct RenderDevice::Impl {
         canvas = nullptr;
     }
 
+    void MakePainter() {
+        painter = std::make_unique<detail::Painter>(Target(), spriteCacheBytes, def.textCacheBytes,
+                                                    stats);
+    }
+
     // The caches hold textures of the old renderer, so they go with it; resizing is rare.
-    void CreateCanvas(int width, int height) {
+    void CreateCanvas(int w, int h) {
         DestroyCanvas();
-        width = std::max(width, 1);
-        height = std::max(height, 1);
+        width = std::max(w, 1);
+        height = std::max(h, 1);
         canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kCanvasFormat);
         if (canvas == nullptr) {
             LogError(std::string("Could not create a ") + std::to_string(width) + "x" +
@@ -86,23 +128,45 @@ struct RenderDevice::Impl {
             LogError(std::string("Could not create the software renderer: ") + SDL_GetError());
             return;
         }
-        painter = std::make_unique<detail::Painter>(canvasRenderer, spriteCacheBytes,
-                                                    def.textCacheBytes, stats);
+        MakePainter();
         if (windowRenderer != nullptr) {
             windowTexture = SDL_CreateTexture(windowRenderer, kCanvasFormat,
                                               SDL_TEXTUREACCESS_STREAMING, width, height);
         }
     }
 
-    int Width() const { return canvas ? canvas->w : 0; }
-    int Height() const { return canvas ? canvas->h : 0; }
+    int Width() const { return Target() ? width : 0; }
+    int Height() const { return Target() ? height : 0; }
 
+    // A GPU window's drawable simply changes size: its textures stay valid.
     void FollowWindowSize() {
         if (windowRenderer == nullptr) return;
         int w = 0;
         int h = 0;
         SDL_GetRendererOutputSize(windowRenderer, &w, &h);
-        if (w > 0 && h > 0 && (w != Width() || h != Height())) CreateCanvas(w, h);
+        if (w <= 0 || h <= 0 || (w == width && h == height)) return;
+        if (isGpu) {
+            width = w;
+            height = h;
+        } else {
+            CreateCanvas(w, h);
+        }
+    }
+
+    void Capture() {
+        captured = {};
+        captured.width = width;
+        captured.height = height;
+        captured.rgba.resize(static_cast<size_t>(width) * height * 4);
+        if (SDL_RenderReadPixels(windowRenderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                 captured.rgba.data(), width * 4) != 0) {
+            LogError(std::string("Could not read the frame back: ") + SDL_GetError());
+            captured = {};
+            return;
+        }
+        // The frame is opaque; blending may leave the back buffer's alpha a step below full.
+        for (size_t i = 3; i < captured.rgba.size(); i += 4)
+            captured.rgba[i] = 255;
     }
 };
 
@@ -120,13 +184,22 @@ RenderDevice::RenderDevice(const RenderDeviceDef& def) : impl(std::make_unique<I
             impl->CloseWindow();
         }
     }
-    impl->CreateCanvas(width, height);
+    if (impl->isGpu) {
+        impl->width = std::max(width, 1);
+        impl->height = std::max(height, 1);
+        impl->MakePainter();
+    } else {
+        impl->CreateCanvas(width, height);
+    }
 }
 
 RenderDevice::~RenderDevice() = default;
 
 bool RenderDevice::IsWindow() const {
     return impl->window != nullptr;
+}
+bool RenderDevice::IsGpu() const {
+    return impl->isGpu;
 }
 int RenderDevice::Width() const {
     return impl->Width();
@@ -158,14 +231,13 @@ void RenderDevice::Resize(int width, int height) {
 
 void RenderDevice::BeginFrame(Color clear) {
     impl->FollowWindowSize();
-    SDL_Renderer* r = impl->canvasRenderer;
+    SDL_Renderer* r = impl->Target();
     if (r == nullptr) return;
     auto channel = [](float v) {
         return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b),
-                           channel(clear.a));
+    SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), 255);
     SDL_RenderClear(r);
 }
 
@@ -180,6 +252,12 @@ void RenderDevice::Draw(const DrawList& list) {
 
 void RenderDevice::EndFrame() {
     ++impl->stats.frames;
+    if (impl->isGpu) {
+        if (impl->isCaptureRequested) impl->Capture();
+        impl->isCaptureRequested = false;
+        SDL_RenderPresent(impl->windowRenderer);
+        return;
+    }
     if (impl->canvasRenderer == nullptr) return;
     SDL_RenderFlush(impl->canvasRenderer);
     if (impl->windowTexture == nullptr) return;
@@ -189,7 +267,12 @@ void RenderDevice::EndFrame() {
     SDL_RenderPresent(impl->windowRenderer);
 }
 
+void RenderDevice::CaptureNextFrame() {
+    impl->isCaptureRequested = impl->isGpu;
+}
+
 PixelBuffer RenderDevice::ReadPixels() const {
+    if (impl->isGpu) return impl->captured;
     PixelBuffer out;
     SDL_Surface* canvas = impl->canvas;
     if (canvas == nullptr || impl->canvasRenderer == nullptr) return out;
@@ -203,16 +286,28 @@ PixelBuffer RenderDevice::ReadPixels() const {
 }
 
 bool RenderDevice::SavePNG(const std::string& file) const {
-    if (impl->canvas == nullptr || impl->canvasRenderer == nullptr) {
+    SDL_Surface* picture = impl->canvas;
+    SDL_Surface* copy = nullptr;
+    if (impl->isGpu) {
+        PixelBuffer& shot = impl->captured;
+        if (!shot.rgba.empty()) {
+            copy = SDL_CreateRGBSurfaceWithFormatFrom(shot.rgba.data(), shot.width, shot.height, 32,
+                                                      shot.width * 4, SDL_PIXELFORMAT_RGBA32);
+        }
+        picture = copy;
+    } else if (impl->canvasRenderer != nullptr) {
+        SDL_RenderFlush(impl->canvasRenderer);
+    } else {
+        picture = nullptr;
+    }
+    if (picture == nullptr) {
         LogError("Could not write screenshot " + file + ": there is no frame");
         return false;
     }
-    SDL_RenderFlush(impl->canvasRenderer);
-    if (IMG_SavePNG(impl->canvas, file.c_str()) != 0) {
-        LogError("Could not write screenshot " + file + " (" + IMG_GetError() + ")");
-        return false;
-    }
-    return true;
+    bool isWritten = IMG_SavePNG(picture, file.c_str()) == 0;
+    if (!isWritten) LogError("Could not write screenshot " + file + " (" + IMG_GetError() + ")");
+    if (copy != nullptr) SDL_FreeSurface(copy);
+    return isWritten;
 }
 
 void RenderDevice::SetSpriteCacheLimit(size_t bytes) {

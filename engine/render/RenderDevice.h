@@ -2,7 +2,8 @@
 // Where frames are drawn: a window or an offscreen picture (see RenderTarget). A frame is
 // BeginFrame, any number of Draw calls (each list sorted on its own, later lists on top), then
 // EndFrame, which shows it in the window. ReadPixels and SavePNG give the last frame exactly as
-// the window shows it. Only this module talks to SDL for drawing.
+// the window shows it; a GPU window keeps no copy of its frames, so there call CaptureNextFrame
+// before drawing the frame to read. Only this module talks to SDL for drawing.
 
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
     RenderDevice& operator=(const RenderDevice&) = delete;
 
     bool IsWindow() const;
+    // True when frames go through an accelerated renderer rather than the software reference.
+    bool IsGpu() const;
     // The frame's size in pixels; in a window it follows the window's drawable size.
     int Width() const;
     int Height() const;
@@ -44,6 +47,8 @@ public:
     void Draw(const DrawList& list);
     void EndFrame();
 
+    // Keeps a copy of the next frame for ReadPixels and SavePNG (the software path always has one).
+    void CaptureNextFrame();
     PixelBuffer ReadPixels() const;
     // Logs and returns false when the file cannot be written.
     bool SavePNG(const std::string& file) const;

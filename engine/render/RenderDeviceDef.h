@@ -6,12 +6,17 @@
 namespace engine {
 
 // Window: a real, resizable, high-DPI aware window. Offscreen: pixels in memory only, for
-// headless runs (needs no display). Both draw through the same software rasteriser, so the
-// same draw list gives the same pixels.
+// headless runs (needs no display).
 enum class RenderTarget { Window, Offscreen };
+
+// Software: every frame is rasterised on the CPU, the reference whose pixels tests and
+// screenshots rely on. Gpu: a window draws straight through an accelerated OpenGL / GLES2
+// renderer; offscreen targets, and windows where no such driver exists, use Software.
+enum class RenderBackend { Software, Gpu };
 
 struct RenderDeviceDef {
     RenderTarget target = RenderTarget::Offscreen;
+    RenderBackend backend = RenderBackend::Software;
     int width = 540;   // window units (the drawable may have more pixels on a
     int height = 960;  // high-DPI screen) or, offscreen, pixels
     std::string title = "Stick Fling";

@@ -182,7 +182,8 @@ TEST(AppOptions, ParsesEveryFlag) {
         {"--headless", "--size",       "1080x2340", "--data-dir",   "/tmp/d", "--seconds",
          "2.5",        "--script",     "s.jsonl",   "--screenshot", "a.png",  "--at",
          "1",          "--screenshot", "b.png",     "--at",         "2",      "--dump-state",
-         "out.json",   "--seed",       "7",         "--level",      "12"});
+         "out.json",   "--seed",       "7",         "--level",      "12",     "--renderer",
+         "software"});
     ASSERT_TRUE(r.ok) << r.error;
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.isHeadless);
@@ -195,6 +196,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_DOUBLE_EQ(o.screenshots[1].atSeconds, 2.0);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(*o.level, 12);
+    EXPECT_EQ(o.renderer, RenderBackend::Software);
 }
 
 TEST(AppOptions, RefusesBadValues) {
@@ -209,6 +211,8 @@ TEST(AppOptions, RefusesBadValues) {
                                                            {"--seconds", "1e308"},
                                                            {"--seconds", "-1"},
                                                            {"--screenshot", "a.png", "--at", "nan"},
+                                                           {"--renderer", "vulkan"},
+                                                           {"--renderer"},
                                                            {"--bogus"}}) {
         EXPECT_FALSE(ParseAppOptions(args).ok) << args[0];
     }
