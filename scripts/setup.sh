@@ -10,6 +10,8 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comfortaa xvfb xauth python3 clang-format
+  # OpenGL for the window's GPU renderer; Mesa's software driver lets its test run without a GPU.
+  libgl1 libgles2 libegl1 libegl-mesa0 libgl1-mesa-dri
 )
 
 # The fuzz targets need clang and its fuzzer runtime as well.
