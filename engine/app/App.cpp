@@ -270,12 +270,16 @@ void App::RunWindow() {
                     last = SDL_GetPerformanceCounter();  // the pause is not game time
                     break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                        e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                         SetPaused(true);
                     } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
                                e.window.event == SDL_WINDOWEVENT_SHOWN) {
                         if (isPaused) last = SDL_GetPerformanceCounter();
                         SetPaused(false);
+                        device->InvalidateFrame();
+                    } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                        device->InvalidateFrame();
                     } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                                e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                         scene->SendApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -292,7 +296,7 @@ void App::RunWindow() {
         // already written, and a last frame would only delay the exit.
         if (isQuitRequested) break;
         if (isPaused) {
-            SDL_Delay(50);
+            SDL_WaitEventTimeout(nullptr, 250);
             continue;
         }
         uint64_t current = SDL_GetPerformanceCounter();
@@ -303,7 +307,17 @@ void App::RunWindow() {
         now += dt;
         DrawFrame();
         TakeDueScreenshots(false);
+        // A fixed-step window is a test driving the virtual clock: it runs as fast as it can.
+        if (!options.isFixedStep) WaitForNextFrame(current);
     }
+}
+
+void App::WaitForNextFrame(uint64_t frameStart) const {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    double left = 1.0 / device->RefreshRate() - elapsed;
+    int ms = static_cast<int>(left * 1000.0);
+    if (ms >= 1) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void App::DrawFrame() {

@@ -86,10 +86,14 @@ private:
     bool IsRunOver() const;
     void RunHeadless();
     void RunWindow();
+    // Sleeps until the screen's next refresh is due or an event arrives, whichever comes first:
+    // where vsync does not hold the loop back, a frame that was not redrawn would otherwise spin.
+    void WaitForNextFrame(uint64_t frameStart) const;
     // Starts a frame's input: the went-down and went-up flags of the last frame clear.
     void BeginInputFrame();
     void StepFrame(float dt);
-    // Minimised or in the background: no game time passes and the sound holds.
+    // Minimised, hidden or in the background: no game time passes, nothing is drawn and the
+    // sound holds.
     void SetPaused(bool paused);
 
     AppOptions options;

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/detail/DrawListHash.h"
 #include "engine/render/detail/Painter.h"
 
 namespace engine {
@@ -23,6 +26,9 @@ constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
 // a copy of it, which keeps windowed and headless pixels identical and makes ReadPixels exact.
 // GPU: the painter draws straight on the window's accelerated renderer and nothing is read back
 // unless a capture was asked for.
+// A window keeps a frame's lists until EndFrame and draws them only when the frame's hash differs
+// from the shown one: a still menu then costs neither drawing nor presenting. Offscreen frames
+// draw as they come, so headless runs do exactly what they always did.
 struct RenderDevice::Impl {
     RenderDeviceDef def;
     bool hasVideo = false;
@@ -39,6 +45,16 @@ struct RenderDevice::Impl {
     int height = 0;
     bool isCaptureRequested = false;
     PixelBuffer captured;  // GPU only: the last captured frame
+
+    struct QueuedDraw {
+        detail::DrawListData list;
+        CameraView camera;
+    };
+    std::vector<QueuedDraw> queue;  // window only; entries past `queued` keep their memory
+    size_t queued = 0;
+    Color clearColor;
+    detail::FrameHash frameHash;
+    std::optional<uint64_t> shownHash;
 
     ~Impl() {
         DestroyCanvas();
@@ -153,6 +169,16 @@ struct RenderDevice::Impl {
         }
     }
 
+    void Clear(Color clear) {
+        SDL_Renderer* r = Target();
+        auto channel = [](float v) {
+            return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        };
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+        SDL_RenderClear(r);
+    }
+
     void Capture() {
         captured = {};
         captured.width = width;
@@ -231,18 +257,28 @@ void RenderDevice::Resize(int width, int height) {
 
 void RenderDevice::BeginFrame(Color clear) {
     impl->FollowWindowSize();
-    SDL_Renderer* r = impl->Target();
-    if (r == nullptr) return;
-    auto channel = [](float v) {
-        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), 255);
-    SDL_RenderClear(r);
+    if (impl->Target() == nullptr) return;
+    if (impl->window == nullptr) {
+        impl->Clear(clear);
+        return;
+    }
+    impl->clearColor = clear;
+    impl->queued = 0;
+    impl->frameHash = {};
+    impl->frameHash.Add(clear, Width(), Height());
 }
 
 void RenderDevice::Draw(const DrawList& list, const CameraView& camera) {
-    if (impl->painter) impl->painter->Draw(list.Data(), camera);
+    if (!impl->painter) return;
+    if (impl->window == nullptr) {
+        impl->painter->Draw(list.Data(), camera);
+        return;
+    }
+    impl->frameHash.Add(list.Data(), camera);
+    if (impl->queued == impl->queue.size()) impl->queue.emplace_back();
+    Impl::QueuedDraw& slot = impl->queue[impl->queued++];
+    slot.list = list.Data();
+    slot.camera = camera;
 }
 
 void RenderDevice::Draw(const DrawList& list) {
@@ -250,25 +286,51 @@ void RenderDevice::Draw(const DrawList& list) {
          CameraView{.position = {}, .orthographicSize = Height() * 0.5f, .screenSize = Size()});
 }
 
-void RenderDevice::EndFrame() {
+bool RenderDevice::EndFrame() {
     ++impl->stats.frames;
+    if (impl->window != nullptr && impl->painter) {
+        uint64_t hash = impl->frameHash.Value();
+        if (!impl->isCaptureRequested && impl->shownHash == hash) {
+            ++impl->stats.unchangedFrames;
+            return false;
+        }
+        impl->shownHash = hash;
+        impl->Clear(impl->clearColor);
+        for (size_t i = 0; i < impl->queued; ++i)
+            impl->painter->Draw(impl->queue[i].list, impl->queue[i].camera);
+    }
     if (impl->isGpu) {
         if (impl->isCaptureRequested) impl->Capture();
         impl->isCaptureRequested = false;
         SDL_RenderPresent(impl->windowRenderer);
-        return;
+        return true;
     }
-    if (impl->canvasRenderer == nullptr) return;
+    impl->isCaptureRequested = false;
+    if (impl->canvasRenderer == nullptr) return true;
     SDL_RenderFlush(impl->canvasRenderer);
-    if (impl->windowTexture == nullptr) return;
+    if (impl->windowTexture == nullptr) return true;
     SDL_Surface* canvas = impl->canvas;
     SDL_UpdateTexture(impl->windowTexture, nullptr, canvas->pixels, canvas->pitch);
     SDL_RenderCopy(impl->windowRenderer, impl->windowTexture, nullptr, nullptr);
     SDL_RenderPresent(impl->windowRenderer);
+    return true;
+}
+
+void RenderDevice::InvalidateFrame() {
+    impl->shownHash.reset();
+}
+
+int RenderDevice::RefreshRate() const {
+    constexpr int kDefault = 60;
+    if (impl->window == nullptr) return kDefault;
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(impl->window, &mode) != 0 || mode.refresh_rate <= 0)
+        return kDefault;
+    return mode.refresh_rate;
 }
 
 void RenderDevice::CaptureNextFrame() {
-    impl->isCaptureRequested = impl->isGpu;
+    impl->isCaptureRequested = true;
 }
 
 PixelBuffer RenderDevice::ReadPixels() const {

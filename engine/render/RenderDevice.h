@@ -45,7 +45,13 @@ public:
     void Draw(const DrawList& list, const CameraView& camera);
     // A camera that shows the whole frame at the default size; for lists of screen items only.
     void Draw(const DrawList& list);
-    void EndFrame();
+    // Shows the frame. A window draws a frame only when it differs from the one it shows (the
+    // lists are kept until then); returns false when it left the frame as it was.
+    bool EndFrame();
+    // The window's content was lost (uncovered, say): the next frame is drawn whatever it holds.
+    void InvalidateFrame();
+    // How often the window's screen refreshes, in frames a second (60 when it does not say).
+    int RefreshRate() const;
 
     // Keeps a copy of the next frame for ReadPixels and SavePNG (the software path always has one).
     void CaptureNextFrame();

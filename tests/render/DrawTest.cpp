@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -330,4 +331,60 @@ TEST_F(RenderFrame, WindowShowsTheSamePixelsAsOffscreen) {
     window.Draw(list, camera);
     window.EndFrame();
     EXPECT_EQ(Difference(window.ReadPixels(), offscreen), "");
+}
+
+TEST_F(RenderFrame, WindowRedrawsOnlyAFrameThatChanged) {
+    RenderDevice window(RenderDeviceDef{
+        .target = RenderTarget::Window, .width = kSize, .height = kSize, .isVsync = false});
+    if (!window.IsWindow()) GTEST_SKIP() << "no window available";
+    Sprite video = Quarters();
+    std::vector<uint8_t> black(16 * 16 * 4, 0);
+    const Vec2 points[] = {{-40, -30}, {0, -10}, {40, -35}};
+    auto show = [&](const CameraView& view, Color clear = kBackground) {
+        list.Clear();
+        list.Add(SpriteDraw{.sprite = video, .transform = At({-10, 5}, 25), .size = {50, 30}});
+        list.Add(LineDraw{.points = points, .width = 6, .color = {1, 1, 0, 0.7f}});
+        list.Add(TextDraw{.text = "99", .size = 12});
+        window.BeginFrame(clear);
+        window.Draw(list, view);
+        return window.EndFrame();
+    };
+    ASSERT_TRUE(show(camera));
+    PixelBuffer first = window.ReadPixels();
+    struct Case {
+        const char* name;
+        std::function<bool()> frame;
+        bool isRedrawn;
+    };
+    CameraView moved = camera;
+    moved.position = {3, 0};
+    const Case cases[] = {
+        {"the same items again", [&] { return show(camera); }, false},
+        {"a camera that moved", [&] { return show(moved); }, true},
+        {"back where it was", [&] { return show(camera); }, true},
+        {"another clear colour", [&] { return show(camera, kRed); }, true},
+        {"new pixels in a bitmap",
+         [&] {
+             show(camera);
+             video.UpdatePixels(black.data());
+             return show(camera);
+         },
+         true},
+        {"lost window content",
+         [&] {
+             window.InvalidateFrame();
+             return show(camera);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.frame(), c.isRedrawn);
+    }
+    // The bitmap's new pixels did show, and a frame left undrawn reads back as the one shown.
+    PixelBuffer shown = window.ReadPixels();
+    EXPECT_NE(Difference(shown, first), "");
+    EXPECT_FALSE(show(camera));
+    EXPECT_EQ(Difference(window.ReadPixels(), shown), "");
+    EXPECT_EQ(window.Stats().unchangedFrames, 2);
 }
