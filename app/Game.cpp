@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/RegisterSound.h"
-#include "core/LocalStorage.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/log/Log.h"
@@ -17,6 +16,7 @@
 #include "gameplay/RegisterLevelFlow.h"
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
+#include "gameplay/Views.h"
 #include "services/Bridge.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
@@ -30,11 +30,7 @@ namespace {
 
 constexpr const char* kGameScene = "Scenes/Game";
 
-const Level* CurrentLevel() {
-    return GameController::instance ? GameController::instance->currentLevel : nullptr;
-}
-
-std::string LevelKind(const Level& level) {
+std::string KindName(const Level& level) {
     if (level.isLevelBonus) return "bonus";
     if (level.isLevelChallenge) return "challenge";
     return "normal";
@@ -73,7 +69,7 @@ void FillState(nlohmann::json& state) {
     }
     state["level"] = {{"id", GameController::instance->currentLevelID},
                       {"asset", LoadedLevelAsset()},
-                      {"kind", LevelKind(*level)},
+                      {"kind", KindName(*level)},
                       {"isWin", level->isWin},
                       {"isLose", level->isLose}};
 }
@@ -88,6 +84,15 @@ std::optional<engine::Vec2> ScreenPositionOf(std::string_view namePath) {
     engine::Camera* camera = engine::Camera::Main();
     if (!object || !object->ActiveInHierarchy() || !camera) return std::nullopt;
     return camera->WorldToScreen(object->GetTransform().Position().xy());
+}
+
+// Level play reaches its views and the services reach level play only through what is plugged
+// in here.
+void PlugPorts() {
+    InstallScreens([]() -> IScreens* { return UIController::instance; });
+    Bridge::SetTestCaseHandler([](const std::string& id) {
+        if (GameController::instance) GameController::instance->SetTestCaseID(id);
+    });
 }
 
 void Start(engine::App& app) {
@@ -109,6 +114,7 @@ void RegisterAllComponents() {
     static bool isDone = false;
     if (isDone) return;
     isDone = true;
+    PlugPorts();
     engine::RegisterEngineComponents();
     RegisterSoundComponents();
     RegisterRagdollComponents();
@@ -121,16 +127,8 @@ void RegisterAllComponents() {
 }
 
 std::string LoadedLevelAsset() {
-    const GameController* controller = GameController::instance;
-    const Level* level = CurrentLevel();
-    if (!level) return {};
-    if (level->isLevelBonus)
-        return "LevelsBonus/LevelBonus_" + std::to_string(LocalStorage::CurrentLevelBonusID());
-    if (level->isLevelChallenge)
-        return "LevelsChallenge/LevelChallenge_" +
-               std::to_string(controller->CurrentChallengeLevelID());
-    // The placed object is named after the asset it came from ("Level_12").
-    return "Levels/" + level->GetGameObject().Name();
+    if (!CurrentLevel()) return {};
+    return GameController::instance->CurrentLevelAsset();
 }
 
 bool IsTallScreen(int width, int height) {

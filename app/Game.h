@@ -12,6 +12,9 @@
 namespace Game {
 engine::GameHooks Hooks();
 
+// The log file in the data folder, when logging to a file.
+inline constexpr const char* kLogFileName = "stickfling.log";
+
 // Every component type the game and the engine author in prefabs (once per process).
 void RegisterAllComponents();
 

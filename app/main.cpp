@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
                      engine::AppUsage("stickfling").c_str());
         return 2;
     }
+    parsed.options.logFileName = Game::kLogFileName;
     engine::App app(parsed.options);
     return app.Run(Game::Hooks());
 }

@@ -1,5 +1,7 @@
 #include "core/LocalStorage.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/DateTime.h"
@@ -9,8 +11,61 @@
 
 using engine::Prefs;
 
+namespace {
+
+struct Range {
+    int min;
+    int max;
+};
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr Range LevelRange{1, LocalStorage::TotalLevel};
+constexpr Range LevelOrNoneRange{0, LocalStorage::TotalLevel};
+constexpr Range BonusLevelRange{1, std::max(1, LocalStorage::TotalLevelBonus)};
+constexpr Range CoinRange{0, IntMax};
+constexpr Range BoosterRange{0, LocalStorage::MaxBoosterCount};
+constexpr Range CounterRange{0, IntMax};
+
+// The one reading of a stored whole number: a value of the wrong type reads as `defaultValue`, one
+// outside `range` as the nearest value inside; the store says either once, in plain words.
+int ReadInt(std::string_view key, int defaultValue, Range range) {
+    return Prefs::GetInt(key, defaultValue, range.min, range.max);
+}
+
+// Writes keep to the same ranges, so what is stored is always sound.
+void WriteInt(std::string_view key, int value, Range range) {
+    Prefs::SetInt(key, std::clamp(value, range.min, range.max));
+}
+
+// A stored list of level numbers, without the ones no level has. The list is stored again
+// without them, so each is said once.
+std::vector<int> ReadLevelList(std::string_view key) {
+    std::vector<int> levels = PrefsCodec::GetIntArray(key);
+    const size_t dropped = std::erase_if(levels, [key](int level) {
+        const bool isLevel = level >= LevelRange.min && level <= LevelRange.max;
+        if (!isLevel)
+            engine::LogWarning("Setting " + std::string(key) + " lists level " +
+                               std::to_string(level) + ", which no level has; leaving it out");
+        return !isLevel;
+    });
+    if (dropped > 0) PrefsCodec::SetIntArray(key, levels);
+    return levels;
+}
+
+}  // namespace
+
 std::string LocalStorage::LevelKey(std::string_view prefix, int level) {
     return std::string(prefix) + std::to_string(level);
+}
+
+bool LocalStorage::IsSaving() {
+    return Prefs::IsSaving();
+}
+void LocalStorage::RetrySave() {
+    Prefs::RetrySave();
+}
+void LocalStorage::Batch(const std::function<void()>& writes) {
+    Prefs::Batch(writes);
 }
 
 bool LocalStorage::FirstOpen() {
@@ -35,21 +90,21 @@ void LocalStorage::SetIsMusicEnable(bool value) {
 }
 
 int LocalStorage::CurrentLevelID() {
-    return Prefs::GetInt(CurrentLevelKey, 1);
+    return ReadInt(CurrentLevelKey, 1, LevelRange);
 }
 void LocalStorage::SetCurrentLevelID(int value) {
-    Prefs::SetInt(CurrentLevelKey, value);
+    WriteInt(CurrentLevelKey, value, LevelRange);
 }
 
 int LocalStorage::CurrentLevelBonusID() {
-    return Prefs::GetInt(CurrentLevelBonusKey, 1);
+    return ReadInt(CurrentLevelBonusKey, 1, BonusLevelRange);
 }
 void LocalStorage::SetCurrentLevelBonusID(int value) {
-    Prefs::SetInt(CurrentLevelBonusKey, value);
+    WriteInt(CurrentLevelBonusKey, value, BonusLevelRange);
 }
 
 std::vector<int> LocalStorage::PositionShowLevelBonus() {
-    return PrefsCodec::GetIntArray(PositionLevelBonusKey);
+    return ReadLevelList(PositionLevelBonusKey);
 }
 void LocalStorage::SetPositionShowLevelBonus(const std::vector<int>& value) {
     PrefsCodec::SetIntArray(PositionLevelBonusKey, value);
@@ -70,52 +125,52 @@ void LocalStorage::SetIsRated(bool value) {
 }
 
 int LocalStorage::RateLevel() {
-    return Prefs::GetInt(RateLevelKey, 0);
+    return ReadInt(RateLevelKey, 0, LevelOrNoneRange);
 }
 void LocalStorage::SetRateLevel(int value) {
-    Prefs::SetInt(RateLevelKey, value);
+    WriteInt(RateLevelKey, value, LevelOrNoneRange);
 }
 
 int LocalStorage::LastLevelShowGift() {
-    return Prefs::GetInt(LastLevelShowGiftKey, 0);
+    return ReadInt(LastLevelShowGiftKey, 0, LevelOrNoneRange);
 }
 void LocalStorage::SetLastLevelShowGift(int value) {
-    Prefs::SetInt(LastLevelShowGiftKey, value);
+    WriteInt(LastLevelShowGiftKey, value, LevelOrNoneRange);
 }
 
 int LocalStorage::NumberOfCoin() {
-    return Prefs::GetInt(NumberOfCoinKey, 0);
+    return ReadInt(NumberOfCoinKey, 0, CoinRange);
 }
 void LocalStorage::SetNumberOfCoin(int value) {
-    Prefs::SetInt(NumberOfCoinKey, value);
+    WriteInt(NumberOfCoinKey, value, CoinRange);
 }
 
 int LocalStorage::NumberOfHint() {
-    return Prefs::GetInt(NumberOfHintKey, 0);
+    return ReadInt(NumberOfHintKey, 0, BoosterRange);
 }
 void LocalStorage::SetNumberOfHint(int value) {
-    Prefs::SetInt(NumberOfHintKey, value);
+    WriteInt(NumberOfHintKey, value, BoosterRange);
 }
 
 int LocalStorage::NumberOfPower() {
-    return Prefs::GetInt(NumberOfPowerKey, 0);
+    return ReadInt(NumberOfPowerKey, 0, BoosterRange);
 }
 void LocalStorage::SetNumberOfPower(int value) {
-    Prefs::SetInt(NumberOfPowerKey, value);
+    WriteInt(NumberOfPowerKey, value, BoosterRange);
 }
 
 int LocalStorage::NumberOfMagnet() {
-    return Prefs::GetInt(NumberOfMagnetKey, 0);
+    return ReadInt(NumberOfMagnetKey, 0, BoosterRange);
 }
 void LocalStorage::SetNumberOfMagnet(int value) {
-    Prefs::SetInt(NumberOfMagnetKey, value);
+    WriteInt(NumberOfMagnetKey, value, BoosterRange);
 }
 
 int LocalStorage::CurrentLevelCountLose() {
-    return Prefs::GetInt(CurrentLevelCountLoseKey, 0);
+    return ReadInt(CurrentLevelCountLoseKey, 0, CounterRange);
 }
 void LocalStorage::SetCurrentLevelCountLose(int value) {
-    Prefs::SetInt(CurrentLevelCountLoseKey, value);
+    WriteInt(CurrentLevelCountLoseKey, value, CounterRange);
 }
 
 bool LocalStorage::DontShowSuggestAgain() {
@@ -126,7 +181,7 @@ void LocalStorage::SetDontShowSuggestAgain(bool value) {
 }
 
 std::vector<int> LocalStorage::ArrayLevelUnlockedByAd() {
-    return PrefsCodec::GetIntArray(ArrayLevelUnlockedByAdKey);
+    return ReadLevelList(ArrayLevelUnlockedByAdKey);
 }
 void LocalStorage::SetArrayLevelUnlockedByAd(const std::vector<int>& value) {
     PrefsCodec::SetIntArray(ArrayLevelUnlockedByAdKey, value);

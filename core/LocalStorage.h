@@ -1,7 +1,12 @@
 #pragma once
 // The player's persisted state: typed accessors over the settings store. Each setter writes at
 // once. Booleans and integer lists use PrefsCodec's stored forms.
+//
+// Every stored number is read through one range-checked accessor: a value the game could not
+// have stored (progress outside 1..TotalLevel, a negative count) is damage, said once in plain
+// words and read as the nearest sound value, so a damaged save never traps the player.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +17,8 @@ class LocalStorage {
 public:
     static constexpr int TotalLevel = 80;
     static constexpr int TotalLevelBonus = 0;
+    // More boosters of one kind than any play can earn: a count above is damage.
+    static constexpr int MaxBoosterCount = 99999;
 
     static constexpr std::string_view FirstOpenKey = "FirstOpenKey";
     static constexpr std::string_view SoundKey = "SoundKey";
@@ -46,6 +53,14 @@ public:
     static constexpr std::string_view UsedItemFlyKey = "UsedItemFly_";
     // LevelKey(UsedHintKey, 12) == "UsedHint_12".
     static std::string LevelKey(std::string_view prefix, int level);
+
+    // False while the save file is not taking writes (read-only, full disk): the game says so.
+    // The values set meanwhile are kept, read back, and saved once the file takes them.
+    static bool IsSaving();
+    static void RetrySave();
+    // Stores every change `writes` makes together or none of them: a win's progress and coins,
+    // a purchase and its spend.
+    static void Batch(const std::function<void()>& writes);
 
     static bool FirstOpen();
     static void SetFirstOpen(bool value);

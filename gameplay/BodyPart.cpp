@@ -23,6 +23,8 @@ namespace {
 constexpr float kHideDuration = 0.2f;
 constexpr float kSpriteDimDuration = 0.1f;
 constexpr float kRedBoneFade = 0.25f;
+constexpr float kRedBoneThrobAlpha = 0.55f;
+constexpr float kRedBoneThrobTime = 0.3f;  // seconds each way
 constexpr float kRestSpeed = 0.01f;
 
 bool IsLevelOver() {
@@ -164,12 +166,32 @@ void BodyPart::HitTrap(engine::GameObject& trap, engine::Vec2 point) {
         behaviour->Detection(point);
     else
         engine::LogError("Please Add Trap(Script)");
-    if (Stickman* owner = Owner()) owner->PlaySoundTrapOnce();
+    if (Stickman* owner = Owner()) {
+        owner->PlaySoundTrapOnce();
+        const Trap* behaviour = trap.GetComponentInParent<Trap>();
+        owner->ShowTrapHit(behaviour ? behaviour->hitEffect : engine::AssetPath{});
+    }
     Lose();
 }
 
 void BodyPart::OnJointBreak2D(engine::Joint2D& /*joint*/) {
-    if (redBone) FlashRedBone();
+    // After a trap hit the bones already show for good; a flash would switch them off again.
+    const Stickman* owner = Owner();
+    if (redBone && !(owner && owner->isShowingTrapHit)) FlashRedBone();
+}
+
+void BodyPart::HoldRedBone() {
+    if (!redBone) return;
+    auto& tweens = engine::TweenManager::Main();
+    tweens.KillTweensOf(static_cast<engine::IAlpha*>(redBone));
+    redBone->SetColor(engine::kWhite);
+    redBone->GetGameObject().SetActive(true);
+    if (spriteRenderer) {
+        tweens.KillTweensOf(static_cast<engine::IAlpha*>(spriteRenderer));
+        spriteRenderer->SetColor(spriteRenderer->GetColor().WithAlpha(0.0f));
+    }
+    tweens.Fade(*redBone, kRedBoneThrobAlpha, kRedBoneThrobTime)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void BodyPart::FlashRedBone() {

@@ -49,6 +49,8 @@ public:
 
     // The ragdoll this part belongs to: the nearest Stickman on this object or its parents.
     Stickman* Owner();
+    // Shows the red bone in place of the part's picture, throbbing, until the level reloads.
+    void HoldRedBone();
 
     void Start() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

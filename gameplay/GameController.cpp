@@ -4,7 +4,10 @@
 #include <string>
 
 #include "audio/SoundController.h"
+#include "core/EventDispacher.h"
+#include "core/EventName.h"
 #include "core/LocalStorage.h"
+#include "core/Saturating.h"
 #include "core/TaskUtil.h"
 #include "engine/assets/Prefab.h"
 #include "engine/input/Input.h"
@@ -15,22 +18,19 @@
 #include "engine/scenerender/Camera.h"
 #include "engine/scenerender/ParticleSystem.h"
 #include "engine/scenerender/RenderRegistration.h"
-#include "engine/ui/RectTransform.h"
 #include "gameplay/CameraZoom.h"
+#include "gameplay/IChallengePopup.h"
+#include "gameplay/ISuggestionPopup.h"
+#include "gameplay/IUnlockRandomPopup.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
+#include "gameplay/LevelAssets.h"
+#include "gameplay/LevelBounds.h"
 #include "gameplay/LevelFlowStart.h"
 #include "gameplay/ObjectPoolManager.h"
 #include "gameplay/Stickman.h"
+#include "gameplay/Views.h"
 #include "services/Bridge.h"
-#include "ui/GamePlay.h"
-#include "ui/IChallengePopup.h"
-#include "ui/ISuggestionPopup.h"
-#include "ui/IUnlockRandomPopup.h"
-#include "ui/LoadingPopup.h"
-#include "ui/UIController.h"
-#include "ui/UIWiring.h"
-#include "ui/Win.h"
 
 // [Sections] start-up · loading levels · progress · win and loss · skip · bonus and challenge ·
 // counters · effects
@@ -46,21 +46,11 @@ constexpr float kLoseReloadDelay = 0.5f;
 constexpr float kWinScreenDelay = 1.0f;
 constexpr float kWinZoomFactor = 0.6f;
 constexpr float kCameraZ = -10.0f;
-// Skipping the last level starts the player again on a random level of this range.
-constexpr int kReplayFirstLevel = 15;
-constexpr int kReplayEndLevel = 30;  // excluded
 
 int developmentStartLevel = 0;
 
-UIController* UI() {
-    return UIController::instance;
-}
-GamePlay* PlayScreen() {
-    return UI() ? UI()->gamePlay : nullptr;
-}
-
 void SetLevelLabel(const std::string& label) {
-    if (GamePlay* screen = PlayScreen()) screen->SetLevelText(label);
+    if (IPlayScreen* screen = PlayScreen()) screen->SetLevelText(label);
 }
 
 void PlayClip(engine::AssetPath SoundController::*clip) {
@@ -93,10 +83,8 @@ void GameController::Start() {
     Callback<> onLoaded = [self] {
         if (self) self->OnLoadingDone();
     };
-    LoadingPopup* loading = UI() ? UI()->loadingPopup : nullptr;
-    if (loading) {
-        loading->Run(onLoaded);
-    } else {
+    IScreens* screens = Screens();
+    if (!screens || !screens->RunLoading(onLoaded)) {
         engine::LogWarning("GameController: no loading overlay in the scene; starting at once");
         onLoaded();
     }
@@ -123,10 +111,7 @@ void GameController::OnLoadingDone() {
 }
 
 void GameController::EnterPlayScreen() {
-    UIController* ui = UI();
-    if (!ui) return;
-    if (ui->mainMenu) ui->mainMenu->OnClose();
-    if (ui->gamePlay) ui->gamePlay->OnOpen();
+    if (IScreens* screens = Screens()) screens->OpenPlayScreenFromMenu();
 }
 
 void GameController::OnDestroy() {
@@ -181,11 +166,17 @@ Level* GameController::PlaceLevel(const std::string& path, const std::string& na
     object->SetName(name);
     currentLevelObject = object;
     currentLevel = object->GetComponent<Level>();
+    currentLevelAsset = path;
     if (!currentLevel) engine::LogError("GameController: " + path + " has no Level on its root");
     return currentLevel;
 }
 
 void GameController::LoadLevel(int id) {
+    // A number no level has (a development start level, a replay before level 1) plays level 1.
+    if (id < 1 || id > LocalStorage::TotalLevel) {
+        engine::LogError("There is no level " + std::to_string(id) + "; playing level 1 instead");
+        id = 1;
+    }
     // 1–3: camera, label, no suggestion scheduled.
     ResetCamera();
     SetLevelLabel("Level " + std::to_string(id));
@@ -193,16 +184,21 @@ void GameController::LoadLevel(int id) {
     // 4: the level-order test may swap which asset is behind this number.
     const int n = AssetNumberFor(id);
     // 5: every booster button shown; the level hides the ones that do not apply.
-    GamePlay* screen = PlayScreen();
+    IPlayScreen* screen = PlayScreen();
     if (screen) {
-        for (engine::GameObject* button :
-             {screen->btnHint, screen->btnPower, screen->btnMagnet, screen->btnHintSuggest,
-              screen->btnPowerSuggest, screen->btnMagnetSuggest})
-            SetShown(button, true);
+        for (Booster booster : {Booster::Hint, Booster::Power, Booster::Magnet})
+            screen->SetBoosterShown(booster, true);
     }
-    // 6: replace the level object.
+    // 6: replace the level object; it is named after its asset ("Level_12").
     DestroyLevel();
-    PlaceLevel("Levels/Level_" + std::to_string(n), "Level_" + std::to_string(n));
+    if (!PlaceLevel(LevelAssetPath(LevelKind::Normal, n),
+                    std::string(SchemeOf(LevelKind::Normal).prefix) + std::to_string(n)) &&
+        id != 1) {
+        engine::LogError("Level " + std::to_string(id) +
+                         " could not be loaded; playing level 1 instead");
+        LoadLevel(1);
+        return;
+    }
     // 7
     currentLevelID = id;
     isPlayBeforeLastLevel = LocalStorage::TotalLevel == id + 1;
@@ -213,8 +209,8 @@ void GameController::LoadLevel(int id) {
     engine::Ref<GameController> self(this);
     if (id < 3) {
         if (screen) {
-            SetShown(screen->btnHint, false);
-            SetShown(screen->btnPower, false);
+            screen->SetBoosterShown(Booster::Hint, false);
+            screen->SetBoosterShown(Booster::Power, false);
         }
         TaskUtil::Delay(kAutoHintDelay, [self] {
             if (self && self->currentLevel) self->currentLevel->UseHint();
@@ -230,8 +226,7 @@ void GameController::LoadLevel(int id) {
         isShowingSuggestionPopup = true;
         TaskUtil::Delay(kPopupDelay, [self] {
             if (!self) return;
-            ISuggestionPopup* popup = UI() ? UI()->suggestionPopup : nullptr;
-            if (popup) {
+            if (auto* popup = FindPopup<ISuggestionPopup>()) {
                 popup->OnOpen();
             } else {
                 engine::LogWarning("GameController: no hard-level suggestion popup to open");
@@ -239,11 +234,11 @@ void GameController::LoadLevel(int id) {
         });
     }
     // 12: now and then a free skin.
-    IUnlockRandomPopup* unlock = UI() ? UI()->unlockRandomPopup : nullptr;
+    IUnlockRandomPopup* unlock = FindPopup<IUnlockRandomPopup>();
     if (unlock && unlock->CanOpen() && !isShowingSuggestionPopup && id >= 11 && (id - 3) % 5 == 0 &&
         !isReplayLevelOnLose) {
         TaskUtil::Delay(kPopupDelay, [self] {
-            IUnlockRandomPopup* popup = UI() ? UI()->unlockRandomPopup : nullptr;
+            auto* popup = FindPopup<IUnlockRandomPopup>();
             if (self && popup) popup->OnOpen();
         });
     }
@@ -258,7 +253,8 @@ void GameController::DestroyLevel() {
     if (engine::GameObject* object = currentLevelObject.Get()) GetScene().Destroy(object);
     currentLevelObject.Reset();
     currentLevel = nullptr;
-    if (GamePlay* screen = PlayScreen()) screen->ResetItemCollectSuggest();
+    currentLevelAsset.clear();
+    if (IPlayScreen* screen = PlayScreen()) screen->ResetItemCollectSuggest();
     engine::Prefab::ReleaseUnused();
     engine::ReleaseUnusedRenderAssets();
     ResetCamera();
@@ -266,8 +262,25 @@ void GameController::DestroyLevel() {
 
 void GameController::ReloadLevel() {
     engine::LogInfo("Reload Level");
-    LocalStorage::SetCurrentLevelCountLose(LocalStorage::CurrentLevelCountLose() + 1);
-    if (GamePlay* screen = PlayScreen()) screen->StopAllPending();
+    LocalStorage::SetCurrentLevelCountLose(AddSaturating(LocalStorage::CurrentLevelCountLose(), 1));
+    LoadCurrentLevelAgain();
+}
+
+void GameController::RestartLevel() {
+    engine::LogInfo("Restart Level");
+    // A new attempt, not a new level: the offers of the first load do not open again.
+    isReplayLevelOnLose = true;
+    if (currentLevel && currentLevel->isLevelChallenge) {
+        LoadLevelChallenge(currentChallengeLevelID);
+    } else if (currentLevel && currentLevel->isLevelBonus) {
+        LoadLevelBonus();
+    } else {
+        LoadCurrentLevelAgain();
+    }
+}
+
+void GameController::LoadCurrentLevelAgain() {
+    if (IPlayScreen* screen = PlayScreen()) screen->StopAllPending();
     LoadLevel(currentLevelID);
 }
 
@@ -282,6 +295,10 @@ void GameController::ReplayLevel() {
 // --- Progress ---
 
 void GameController::NextLevelData() {
+    LocalStorage::Batch([this] { AdvanceProgress(); });
+}
+
+void GameController::AdvanceProgress() {
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     Level::ClearUsedBoosters();
@@ -346,8 +363,8 @@ void GameController::ReloadAfterLoss() {
             self->ReloadLevel();
         }
     };
-    if (UI()) {
-        UI()->StartFadeScreen(reload);
+    if (IScreens* screens = Screens()) {
+        screens->StartFadeScreen(reload);
     } else {
         reload();
     }
@@ -364,36 +381,48 @@ void GameController::DOWin(bool isSkip) {
         },
         isSkip);
     if (currentLevel->isLevelChallenge) {
-        IChallengePopup* popup = UI() ? UI()->challengePopup : nullptr;
-        if (popup) {
+        if (auto* popup = FindPopup<IChallengePopup>()) {
             popup->OnChallengePassed(currentChallengeLevelID);
         } else {
             engine::LogWarning(
                 "GameController: no challenge popup to tell of the passed challenge");
         }
     }
-    if (!currentLevel->isLevelBonus && !currentLevel->isLevelChallenge) NextLevelData();
+    // Progress, the booster-flag clears and the coins are stored together, now: a game closed
+    // during the win sequence keeps them all.
+    LocalStorage::Batch([this] {
+        if (!currentLevel->isLevelBonus && !currentLevel->isLevelChallenge) NextLevelData();
+        CreditWinCoins();
+    });
 }
 
-// Where the win screen's centre point sits, as an offset from the camera's centre in world units.
-static engine::Vec2 WinCenterOffset() {
-    const Win* win = UI() ? UI()->win : nullptr;
-    engine::Camera* camera = engine::Camera::Main();
-    if (!win || !win->centerPoint || !camera) return {};
-    engine::GameObject& marker = win->centerPoint->GetGameObject();
-    auto* rect = marker.GetComponent<engine::RectTransform>();
-    if (!rect) return win->centerPoint->Position().xy() - camera->Position();
-    // The screen is still closed, so its rects may never have been laid out: lay out the chain.
-    std::vector<engine::RectTransform*> chain;
-    for (engine::GameObject* o = &marker; o; o = o->Parent())
-        if (auto* r = o->GetComponent<engine::RectTransform>()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        (*it)->ApplyLayout();
-    return camera->ScreenToWorld(rect->ScreenCenter()) - camera->Position();
+// What a win is worth: the level's coins (a bonus level's are the ones collected), and on an
+// ordinary level played for the first time a bonus. Credited without the counter's refresh: the
+// win screen's collect animation shows them arriving.
+void GameController::CreditWinCoins() {
+    const bool isSpecial = currentLevel->isLevelBonus || currentLevel->isLevelChallenge;
+    winCoinEarned = currentLevel->isLevelBonus ? currentLevel->TotalBonusCoinEarned()
+                                               : currentLevel->coinEarned;
+    const bool isNewLevel = currentLevelID - 1 >= LocalStorage::CurrentLevelID() || isPlayNewLevel;
+    OnCoinChanged(AddSaturating(winCoinEarned, !isSpecial && isNewLevel ? kNewLevelBonusCoins : 0),
+                  true);
+}
+
+// The zoomed view keeps to the level's painted area: a focus near its edge would otherwise show
+// the flat clear colour past it. The view starts inside that area and its edges move in straight
+// lines, so a clamped end keeps every frame of the zoom inside too.
+engine::Vec2 GameController::WinCameraCenter(engine::Vec2 wanted, float orthographicSize) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!currentLevel || !camera) return wanted;
+    const std::optional<engine::Rect> drawn = LevelBounds::Drawn(currentLevel->GetGameObject());
+    if (!drawn) return wanted;
+    const engine::Vec2 half{orthographicSize * camera->Aspect(), orthographicSize};
+    return LevelBounds::ClampCenter(wanted, half, *drawn);
 }
 
 void GameController::ZoomToWin() {
-    const engine::Vec2 center = WinCenterOffset();
+    IScreens* screens = Screens();
+    const engine::Vec2 center = screens ? screens->WinCenterOffset() : engine::Vec2{};
     engine::Vec2 focus;
     if (currentLevel && currentLevel->focusWin) {
         const engine::Vec3 p = currentLevel->focusWin->Position();
@@ -405,9 +434,10 @@ void GameController::ZoomToWin() {
             if (self) self->OpenWinScreen();
         });
     };
-    const engine::Vec3 target{focus.x - center.x, focus.y - center.y, kCameraZ};
+    const float zoomedSize = defaultOrthoSize * kWinZoomFactor;
+    const engine::Vec2 target = WinCameraCenter(focus - center, zoomedSize);
     if (cameraZoom) {
-        cameraZoom->HandleZoom(defaultOrthoSize * kWinZoomFactor, target, openWin);
+        cameraZoom->HandleZoom(zoomedSize, engine::Vec3{target.x, target.y, kCameraZ}, openWin);
     } else {
         engine::LogWarning("GameController: no camera zoom; opening the win screen without it");
         openWin();
@@ -415,10 +445,7 @@ void GameController::ZoomToWin() {
 }
 
 void GameController::OpenWinScreen() {
-    UIController* ui = UI();
-    if (!ui) return;
-    if (ui->gamePlay) ui->gamePlay->OnClose();
-    if (ui->win) ui->win->OnOpen();
+    if (IScreens* screens = Screens()) screens->OpenWinScreen();
 }
 
 void GameController::DOLose() {
@@ -441,27 +468,35 @@ void GameController::DOLose() {
 void GameController::SkipLevel() {
     if (currentLevel && !currentLevel->isLevelBonus && !currentLevel->isLevelChallenge)
         currentLevel->HideHint();
-    if (GamePlay* screen = PlayScreen()) screen->ReloadSpecialAndBonus();
+    if (IPlayScreen* screen = PlayScreen()) screen->ReloadSpecialAndBonus();
     NextLevelData();
     isPlayLevelByAd = false;
     engine::Ref<GameController> self(this);
     Callback<> load = [self] {
         if (!self) return;
-        if (self->currentLevelID != LocalStorage::TotalLevel || self->isPlayBeforeLastLevel) {
+        if (!self->IsAllLevelsDone()) {
             self->LoadLevel(self->currentLevelID);
             return;
         }
         LocalStorage::SetIsPassedAllLevel(true);
-        const int level = engine::Random::Shared().Range(kReplayFirstLevel, kReplayEndLevel);
-        self->currentLevelID = level;
-        LocalStorage::SetCurrentLevelID(level);
-        self->LoadLevel(level);
+        self->LoadRandomReplayLevel();
     };
-    if (UI()) {
-        UI()->StartFadeScreen(load);
+    if (IScreens* screens = Screens()) {
+        screens->StartFadeScreen(load);
     } else {
         load();
     }
+}
+
+bool GameController::IsAllLevelsDone() const {
+    return currentLevelID == LocalStorage::TotalLevel && !isPlayBeforeLastLevel;
+}
+
+void GameController::LoadRandomReplayLevel() {
+    const int level = engine::Random::Shared().Range(kReplayFirstLevel, kReplayLastLevel + 1);
+    currentLevelID = level;
+    LocalStorage::SetCurrentLevelID(level);
+    LoadLevel(level);
 }
 
 // --- Boosters ---
@@ -488,12 +523,11 @@ void GameController::LoadLevelBonus() {
     SetLevelLabel("Level Bonus");
     DestroyLevel();
     const int bonusID = LocalStorage::CurrentLevelBonusID();
-    if (Level* level =
-            PlaceLevel("LevelsBonus/LevelBonus_" + std::to_string(bonusID), "Level_Bonus"))
+    if (Level* level = PlaceLevel(LevelAssetPath(LevelKind::Bonus, bonusID), "Level_Bonus"))
         level->isLevelBonus = true;
-    if (GamePlay* screen = PlayScreen()) {
-        SetShown(screen->btnHint, false);
-        SetShown(screen->btnPower, false);
+    if (IPlayScreen* screen = PlayScreen()) {
+        screen->SetBoosterShown(Booster::Hint, false);
+        screen->SetBoosterShown(Booster::Power, false);
     }
     std::vector<int> positions = LocalStorage::PositionShowLevelBonus();
     positions.push_back(currentLevelID);
@@ -501,15 +535,14 @@ void GameController::LoadLevelBonus() {
 }
 
 void GameController::LoadLevelChallenge(int id) {
-    SetLevelLabel("Level Challenge");
+    SetLevelLabel("Challenge " + std::to_string(id));
     DestroyLevel();
     currentChallengeLevelID = id;
-    if (Level* level =
-            PlaceLevel("LevelsChallenge/LevelChallenge_" + std::to_string(id), "Level_Challenge"))
+    if (Level* level = PlaceLevel(LevelAssetPath(LevelKind::Challenge, id), "Level_Challenge"))
         level->isLevelChallenge = true;
-    if (GamePlay* screen = PlayScreen()) {
-        SetShown(screen->btnHint, true);
-        SetShown(screen->btnPower, true);
+    if (IPlayScreen* screen = PlayScreen()) {
+        screen->SetBoosterShown(Booster::Hint, true);
+        screen->SetBoosterShown(Booster::Power, true);
         screen->SetUpItemCollectSuggest();
     }
 }
@@ -517,29 +550,29 @@ void GameController::LoadLevelChallenge(int id) {
 // --- Counters ---
 
 void GameController::OnCoinChanged(int value, bool inFlyView) {
-    LocalStorage::SetNumberOfCoin(LocalStorage::NumberOfCoin() + value);
-    if (value > 0) totalCoinEarned += value;
+    LocalStorage::SetNumberOfCoin(AddSaturating(LocalStorage::NumberOfCoin(), value));
+    if (value > 0) totalCoinEarned = AddSaturating(totalCoinEarned, value);
     if (!inFlyView) OnUpdateCoinText();
-    if (UI()) UI()->RefreshCoinBalanceViews(LocalStorage::NumberOfCoin());
+    EventDispacher::Dispatch<int>(EventName::On_Coin_Changed, LocalStorage::NumberOfCoin());
 }
 
 void GameController::OnUpdateCoinText() {
-    if (UI()) UI()->SetCoinText(LocalStorage::NumberOfCoin());
+    if (IScreens* screens = Screens()) screens->SetCoinText(LocalStorage::NumberOfCoin());
 }
 
 void GameController::OnHintChanged(int value) {
-    LocalStorage::SetNumberOfHint(LocalStorage::NumberOfHint() + value);
-    if (GamePlay* screen = PlayScreen()) screen->UpdateUIButtonHint();
+    LocalStorage::SetNumberOfHint(AddSaturating(LocalStorage::NumberOfHint(), value));
+    if (IPlayScreen* screen = PlayScreen()) screen->UpdateUIButtonHint();
 }
 
 void GameController::OnPowerChanged(int value) {
-    LocalStorage::SetNumberOfPower(LocalStorage::NumberOfPower() + value);
-    if (GamePlay* screen = PlayScreen()) screen->UpdateUIButtonPower();
+    LocalStorage::SetNumberOfPower(AddSaturating(LocalStorage::NumberOfPower(), value));
+    if (IPlayScreen* screen = PlayScreen()) screen->UpdateUIButtonPower();
 }
 
 void GameController::OnMagnetChanged(int value) {
-    LocalStorage::SetNumberOfMagnet(LocalStorage::NumberOfMagnet() + value);
-    if (GamePlay* screen = PlayScreen()) screen->UpdateUIButtonMagnet();
+    LocalStorage::SetNumberOfMagnet(AddSaturating(LocalStorage::NumberOfMagnet(), value));
+    if (IPlayScreen* screen = PlayScreen()) screen->UpdateUIButtonMagnet();
 }
 
 void GameController::Add1000Coins() {

@@ -42,6 +42,10 @@ class GameController : public engine::Component {
 public:
     static GameController* instance;
 
+    // After the last level the player goes on with a random level of this range (inclusive).
+    static constexpr int kReplayFirstLevel = 15;
+    static constexpr int kReplayLastLevel = 29;
+
     // Authored.
     engine::Transform* levelParent = nullptr;
     ObjectPooling::ObjectPoolManager* poolManager = nullptr;
@@ -63,13 +67,25 @@ public:
     float defaultOrthoSize = 5.0f;
     bool isReplayLevelOnLose = false;
     bool isShowingSuggestionPopup = false;
+    // The level's own coins of the last win, stored with its progress at the win; the win screen
+    // shows them.
+    int winCoinEarned = 0;
+
+    static constexpr int kNewLevelBonusCoins = 10;  // a first win of a level adds these
 
     int TotalCoinEarned() const { return totalCoinEarned; }
     void SetTotalCoinEarned(int value) { totalCoinEarned = value; }
     int CurrentChallengeLevelID() const { return currentChallengeLevelID; }
+    // The resource path of the placed level ("Levels/Level_12"), empty when none is placed.
+    const std::string& CurrentLevelAsset() const { return currentLevelAsset; }
+    // The last level has been won and no level after it is queued.
+    bool IsAllLevelsDone() const;
 
     void LoadLevel(int id);
     void ReloadLevel();
+    // The player's own new attempt (the pause popup): the level loads again as after a loss,
+    // but no loss is counted, so the lose counter and the help panel it drives stay as they are.
+    void RestartLevel();
     void NextLevelData();
     void NextLevel();
     void ReplayLevel();
@@ -83,6 +99,8 @@ public:
     void DOLose();
     void LoadLevelBonus();
     void LoadLevelChallenge(int id);
+    // A random level of the replay range becomes the current and the stored level, and loads.
+    void LoadRandomReplayLevel();
     void OnCoinChanged(int value, bool inFlyView);
     void OnUpdateCoinText();
     void OnHintChanged(int value);
@@ -103,6 +121,7 @@ public:
 private:
     void CheckItemCollect();
     void ReloadAfterLoss();
+    void LoadCurrentLevelAgain();
     int AssetNumberFor(int id) const;
     Level* PlaceLevel(const std::string& path, const std::string& name);
     bool IsLevelOver() const;
@@ -110,8 +129,13 @@ private:
     void OnLoadingDone();
     void EnterPlayScreen();
     void ZoomToWin();
+    // Where the win zoom centres the camera for the `wanted` centre at that zoomed size.
+    engine::Vec2 WinCameraCenter(engine::Vec2 wanted, float orthographicSize) const;
     void OpenWinScreen();
+    void CreditWinCoins();
+    void AdvanceProgress();  // NextLevelData's writes, stored as one batch
 
+    std::string currentLevelAsset;
     int totalCoinEarned = 0;
     int currentChallengeLevelID = 1;
 };

@@ -3,10 +3,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/ParticleSystem.h"
-#include "gameplay/GameController.h"
 #include "gameplay/Level.h"
+#include "gameplay/Views.h"
 #include "services/Bridge.h"
-#include "ui/UIController.h"
 
 void ItemBonusReward::OnTriggerEnter2D(engine::Collider2D& other) {
     if (isCollected || !(other.CompareTag("Player") || other.CompareTag("Towel"))) return;
@@ -21,12 +20,11 @@ void ItemBonusReward::Collect() {
     bridge->ShowRewardedAd([self] {
         if (!self) return;
         if (self->effect) self->effect->Play(true);
-        Level* level = GameController::instance ? GameController::instance->currentLevel : nullptr;
+        Level* level = CurrentLevel();
         const int coins = (level ? level->TotalBonusCoinEarned() : 0) * self->multifly;
         const engine::Vec3 position = self->GetTransform().Position();
-        if (UIController::instance)
-            UIController::instance->StartFlyViewCoin(engine::Vec2{position.x, position.y}, coins,
-                                                     nullptr);
+        if (IScreens* screens = Screens())
+            screens->StartFlyViewCoin(engine::Vec2{position.x, position.y}, coins, nullptr);
         self->GetGameObject().SetActive(false);
     });
 }

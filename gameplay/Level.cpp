@@ -7,19 +7,16 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
-#include "gameplay/GameController.h"
 #include "gameplay/Hint.h"
+#include "gameplay/IFlyItemPopup.h"
+#include "gameplay/ISuggestionPopup.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/LevelSound.h"
 #include "gameplay/ObjectPoolManager.h"
 #include "gameplay/Pose.h"
 #include "gameplay/Stickman.h"
 #include "gameplay/Tutorial.h"
-#include "ui/GamePlay.h"
-#include "ui/IFlyItemPopup.h"
-#include "ui/ISuggestionPopup.h"
-#include "ui/UIController.h"
-#include "ui/UIWiring.h"
+#include "gameplay/Views.h"
 
 // [Sections] per-level booster flags · creation and first frame · boosters · end sequences
 
@@ -33,8 +30,7 @@ constexpr float kWinDelay = 0.5f;
 constexpr float kEndingHold = 1.0f;
 
 int FlagLevel() {
-    return GameController::instance ? GameController::instance->currentLevelID
-                                    : LocalStorage::CurrentLevelID();
+    return Controller() ? Controller()->currentLevelID : LocalStorage::CurrentLevelID();
 }
 
 bool GetFlag(std::string_view prefix) {
@@ -45,16 +41,12 @@ void SetFlag(std::string_view prefix, bool value) {
     engine::Prefs::SetInt(LocalStorage::LevelKey(prefix, FlagLevel()), value ? 1 : 0);
 }
 
-GamePlay* PlayScreen() {
-    return UIController::instance ? UIController::instance->gamePlay : nullptr;
-}
-
-ISuggestionPopup* SuggestionPopup() {
-    return UIController::instance ? UIController::instance->suggestionPopup : nullptr;
-}
-
 void HideBoosterSuggestion() {
-    if (GamePlay* screen = PlayScreen()) screen->HideSuggestHelp();
+    if (IPlayScreen* screen = PlayScreen()) screen->HideSuggestHelp();
+}
+
+void SetBoosterShown(Booster booster, bool isShown) {
+    if (IPlayScreen* screen = PlayScreen()) screen->SetBoosterShown(booster, isShown);
 }
 
 }  // namespace
@@ -105,14 +97,14 @@ void Level::Awake() {
 
 void Level::Start() {
     SetTotalBonusCoinEarned(0);
-    GamePlay* screen = PlayScreen();
+    IPlayScreen* screen = PlayScreen();
     if (isLevelBonus) {
         coinEarned = 0;
-        if (UIController::instance) SetShown(UIController::instance->coinGroup, true);
-        if (screen) SetShown(screen->btnStore, false);
+        if (IScreens* screens = Screens()) screens->SetCoinCounterShown(true);
+        if (screen) screen->SetStoreShown(false);
     } else {
         coinEarned = defaultCoinEarnedPerLevel;
-        if (screen) SetShown(screen->btnStore, true);
+        if (screen) screen->SetStoreShown(true);
     }
 
     // The engine has no curved line renderer, so there is nothing to switch off here.
@@ -122,17 +114,13 @@ void Level::Start() {
     listBoxCollider.clear();
     GetGameObject().GetComponentsInChildren(listBoxCollider, true);
 
-    ISuggestionPopup* popup = SuggestionPopup();
+    auto* popup = FindPopup<ISuggestionPopup>();
     if (popup) popup->ResetAllBtn();
 
     const bool hasTraps = !traps.empty();
     const bool hasItems = !listItemCollect.empty();
-    if (screen) {
-        SetShown(screen->btnPower, hasTraps);
-        SetShown(screen->btnPowerSuggest, hasTraps);
-        SetShown(screen->btnMagnet, hasItems);
-        SetShown(screen->btnMagnetSuggest, hasItems);
-    }
+    SetBoosterShown(Booster::Power, hasTraps);
+    SetBoosterShown(Booster::Magnet, hasItems);
     if (popup && !hasTraps) popup->DisableBtnPower();
     if (popup && !hasItems) popup->DisableBtnMagnet();
 
@@ -154,9 +142,7 @@ void Level::RestoreUsedBoosters() {
         TaskUtil::Delay(
             this,
             [] {
-                IFlyItemPopup* popup =
-                    UIController::instance ? UIController::instance->flyItemPopup : nullptr;
-                if (popup) {
+                if (auto* popup = FindPopup<IFlyItemPopup>()) {
                     popup->ActiveCurrentItemFly();
                 } else {
                     engine::LogWarning("Level: no fly-item offer to re-attach the fly item");
@@ -174,22 +160,16 @@ bool Level::HasUncollectedItem() const {
 
 void Level::Update() {
     if (isHideBtnMagnet || HasUncollectedItem()) return;
-    if (GamePlay* screen = PlayScreen()) {
-        SetShown(screen->btnMagnet, false);
-        SetShown(screen->btnMagnetSuggest, false);
-    }
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnMagnet();
+    SetBoosterShown(Booster::Magnet, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnMagnet();
     isHideBtnMagnet = true;
 }
 
 // --- Boosters ---
 
 void Level::UseHint() {
-    if (GamePlay* screen = PlayScreen()) {
-        SetShown(screen->btnHint, false);
-        SetShown(screen->btnHintSuggest, false);
-    }
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnHint();
+    SetBoosterShown(Booster::Hint, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnHint();
     if (hint) {
         hint->GetGameObject().SetActive(true);
         hint->ShowHint();
@@ -199,12 +179,9 @@ void Level::UseHint() {
 }
 
 void Level::UsePower() {
-    if (GamePlay* screen = PlayScreen()) {
-        SetShown(screen->btnPower, false);
-        SetShown(screen->btnPowerSuggest, false);
-    }
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnPower();
-    GameController* controller = GameController::instance;
+    SetBoosterShown(Booster::Power, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnPower();
+    GameController* controller = Controller();
     for (engine::GameObject* trap : traps) {
         if (!trap) continue;
         const engine::Vec3 at = trap->GetTransform().Position();
@@ -216,7 +193,7 @@ void Level::UsePower() {
         });
         // Unowned: the effect belongs to the pool and must go back even if the level is gone.
         TaskUtil::Delay(kPowerFxLifetime, [fx] {
-            GameController* gc = GameController::instance;
+            GameController* gc = Controller();
             if (fx && gc && gc->poolManager) gc->poolManager->DespawnObject(fx.Get());
         });
     }
@@ -226,11 +203,8 @@ void Level::UsePower() {
 }
 
 void Level::UseMagnet() {
-    if (GamePlay* screen = PlayScreen()) {
-        SetShown(screen->btnMagnet, false);
-        SetShown(screen->btnMagnetSuggest, false);
-    }
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnMagnet();
+    SetBoosterShown(Booster::Magnet, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnMagnet();
     for (ItemCollect* item : listItemCollect) {
         if (!item || item->isCollected) continue;
         engine::Ref<ItemCollect> itemRef(item);
@@ -260,7 +234,7 @@ void Level::Win(Callback<> callback, bool isSkipToWin) {
         this,
         [self, callback] {
             if (self->stickman) self->stickman->Hide();
-            if (GamePlay* screen = PlayScreen()) screen->ResetItemCollectSuggest();
+            if (IPlayScreen* screen = PlayScreen()) screen->ResetItemCollectSuggest();
             if (self->poseWin) {
                 if (self->levelSound) self->levelSound->PlayWinSound();
                 if (self->poseBefore) self->poseBefore->FadeOut();

@@ -23,16 +23,6 @@
 #include "gameplay/Pose.h"
 #include "gameplay/Stickman.h"
 #include "gameplay/Tutorial.h"
-#include "ui/GamePlay.h"
-#include "ui/IChallengePopup.h"
-#include "ui/ICoinBalanceView.h"
-#include "ui/IFlyItemPopup.h"
-#include "ui/ISuggestionPopup.h"
-#include "ui/IUnlockRandomPopup.h"
-#include "ui/LoadingPopup.h"
-#include "ui/MainMenu.h"
-#include "ui/UIController.h"
-#include "ui/Win.h"
 
 namespace {
 

@@ -32,7 +32,8 @@ void RegisterTraps() {
     ComponentRegistry::Register<Trap>("Trap")
         .Field("trapBefore", &Trap::trapBefore)
         .Field("trapAfter", &Trap::trapAfter)
-        .Field("impactEffect", &Trap::impactEffect);
+        .Field("impactEffect", &Trap::impactEffect)
+        .Field("hitEffect", &Trap::hitEffect);
     ComponentRegistry::Register<TrapFire>("TrapFire")
         .Field("anim", &TrapFire::anim)
         .Field("audioClip", &TrapFire::audioClip);

@@ -15,11 +15,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/scenerender/ParticleSystem.h"
 #include "engine/scenerender/SkeletonAnimation.h"
+#include "engine/scenerender/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
 #include "gameplay/BodyPart.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
 
 namespace {
+
+// The trap's effect over the body: about the torso's height and a little wider, in world units.
+constexpr engine::Vec2 kTrapHitEffectSize{0.9f, 1.1f};
+constexpr float kTrapHitFlickerAlpha = 0.45f;
+constexpr float kTrapHitFlickerTime = 0.12f;  // seconds each way
 
 constexpr float kFlyItemForceScale = 2.5f;
 constexpr float kJumpEffectDrop = 0.45f;
@@ -209,6 +216,20 @@ void Stickman::PlaySoundTrapOnce() {
     if (isPlayingSoundTrap) return;
     isPlayingSoundTrap = true;
     if (SoundController::instance) SoundController::instance->PlaySoundTrap(isMale);
+}
+
+void Stickman::ShowTrapHit(const engine::AssetPath& effect) {
+    if (isShowingTrapHit) return;
+    isShowingTrapHit = true;
+    for (BodyPart* part : listBodyPart)
+        if (part) part->HoldRedBone();
+    if (effect.path.empty() || !body) return;
+    engine::GameObject* look = GetScene().CreateObject("TrapHitEffect", &body->GetGameObject());
+    auto* sprite = look->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
+        .sprite = effect, .size = kTrapHitEffectSize, .sorting = {.layer = 0, .order = 9}});
+    engine::TweenManager::Main()
+        .Fade(*sprite, kTrapHitFlickerAlpha, kTrapHitFlickerTime)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void Stickman::MarkSmokeShown() {

@@ -47,6 +47,7 @@ public:
     bool isPlayingSoundTrap = false;
     bool hasFlyItem = false;
     bool isCallLose = false;
+    bool isShowingTrapHit = false;
 
     void Move(engine::Vec2 dir);
     void ChangeGravity(float factor);
@@ -68,6 +69,10 @@ public:
 
     // Plays the trap voice the first time any part of this ragdoll hits a trap.
     void PlaySoundTrapOnce();
+    // A trap hit must read as a loss on the ragdoll itself, at once and until the level reloads,
+    // even if it then comes to rest in the goal: every part shows its red bones, throbbing, and
+    // the trap's effect (a burn, a shock) flickers over the body. Once per ragdoll.
+    void ShowTrapHit(const engine::AssetPath& effect);
     // Marks a ground smoke as shown and clears the mark 1.5 s later.
     void MarkSmokeShown();
 

@@ -6,40 +6,9 @@
 #include "engine/log/Log.h"
 #include "engine/net/Url.h"
 #include "sdk/detail/Format.h"
+#include "sdk/detail/RemoteConfigAnswer.h"
 
 namespace sdk {
-namespace {
-
-// The answer's values as texts; nothing when it is not a JSON object.
-std::optional<IRemoteConfig::Values> ParseValues(const std::string& body, const std::string& source,
-                                                 std::string& problem) {
-    nlohmann::json root = nlohmann::json::parse(body, nullptr, false);
-    if (root.is_discarded()) {
-        problem = "the answer is not JSON";
-        return std::nullopt;
-    }
-    if (root.is_object() && root.contains("entries") && root["entries"].is_object())
-        root = root["entries"];
-    if (!root.is_object()) {
-        problem = "the answer is not a JSON object";
-        return std::nullopt;
-    }
-    IRemoteConfig::Values values;
-    for (const auto& [key, value] : root.items()) {
-        if (value.is_string())
-            values[key] = value.get<std::string>();
-        else if (value.is_boolean())
-            values[key] = value.get<bool>() ? "true" : "false";
-        else if (value.is_number())
-            values[key] = value.dump();
-        else
-            engine::LogWarning("Remote config " + source + ": value of " + key +
-                               " is not a text, number or boolean; skipped");
-    }
-    return values;
-}
-
-}  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(RemoteConfigSettings s, engine::HttpClient& client)
     : settings(std::move(s)), http(client) {}
@@ -89,7 +58,7 @@ void LocalRemoteConfig::OnResponse(const engine::HttpResult& result) {
     if (!result.IsOk()) return Fail(result.message);
     std::string problem;
     std::optional<Values> fetched =
-        ParseValues(result.body, engine::UrlForLog(settings.url), problem);
+        detail::ParseRemoteConfigAnswer(result.body, engine::UrlForLog(settings.url), problem);
     if (!fetched) return Fail(problem);
     Succeed(std::move(*fetched));
 }

@@ -10,7 +10,6 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/GameController.h"
 #include "sdk/IAnalytics.h"
 #include "sdk/Services.h"
 #include "services/AdsManager.h"
@@ -19,6 +18,7 @@
 namespace {
 
 std::filesystem::path standInDataDir;
+std::function<void(const std::string&)> testCaseHandler;
 
 // Without the Services hub the events are written at once, as a ready analytics service would.
 void AppendStandInEvent(std::string_view eventName) {
@@ -39,6 +39,10 @@ void AppendStandInEvent(std::string_view eventName) {
 
 void Bridge::SetDataDir(std::filesystem::path dir) {
     standInDataDir = std::move(dir);
+}
+
+void Bridge::SetTestCaseHandler(std::function<void(const std::string&)> handler) {
+    testCaseHandler = std::move(handler);
 }
 
 void Bridge::SetApplicationQuitting(bool quitting) {
@@ -122,7 +126,7 @@ void Bridge::TermsOfService() {
 }
 
 void Bridge::SetTestCaseID(const std::string& id) {
-    if (GameController::instance) GameController::instance->SetTestCaseID(id);
+    if (testCaseHandler) testCaseHandler(id);
 }
 
 std::string Bridge::LevelNumber(int lv) {

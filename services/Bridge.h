@@ -36,6 +36,9 @@ public:
     static void SetDataDir(std::filesystem::path dir);
     // Sets or clears the quitting flag of the running scene (tools that end a run by hand).
     static void SetApplicationQuitting(bool quitting);
+    // Who takes the level-order test case (the level flow controller); installed by the
+    // composition root, since the services do not see level play.
+    static void SetTestCaseHandler(std::function<void(const std::string&)> handler);
 
     // Stand-in without the Services hub only: true grants every rewarded video as soon as it is
     // asked for; false behaves like a network with no ad to show.
@@ -48,7 +51,8 @@ public:
     // Deferred analytics actions, oldest first.
     std::deque<std::function<void()>> LogEventFirebaseOnMainThread;
 
-    // `onCompleted` runs at most once, in a frame step, and only when a network grants the reward.
+    // `onCompleted` runs at most once, in a frame step, and only when a network grants the reward;
+    // always after the ad has closed, so whatever it shows or changes is seen.
     void ShowRewardedAd(Callback<> onCompleted);
     // The first mediation network has an ad loaded, else the second's answer; never the backup.
     bool IsRewardedAdReady() const;

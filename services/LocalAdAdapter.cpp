@@ -82,12 +82,12 @@ void LocalAdAdapter::Subscribe(sdk::IRewardedAdNetwork& network) {
     };
     events.onDisplayFailed = [self](const std::string& error) {
         if (!self) return;
+        self.Get()->isAdOpen = false;
         engine::LogWarning(self->networkKey + ": rewarded ad could not be shown: " + error);
         if (self->isMediation) self.Get()->LoadRewardedAd();
     };
-    // Every closed ad is followed by the next load.
     events.onHidden = [self](const sdk::AdInfo&) {
-        if (self) self.Get()->LoadRewardedAd();
+        if (self) self.Get()->OnAdHidden();
     };
     network.SetEvents(std::move(events));
 }
@@ -109,6 +109,20 @@ void LocalAdAdapter::OnLoadFailed(const std::string& error) {
 
 void LocalAdAdapter::OnRewardReceived() {
     engine::LogInfo("Rewarded ad received reward");
+    isRewardEarned = true;
+    GrantWhenClosed();
+}
+
+void LocalAdAdapter::OnAdHidden() {
+    isAdOpen = false;
+    GrantWhenClosed();
+    // Every closed ad is followed by the next load.
+    LoadRewardedAd();
+}
+
+void LocalAdAdapter::GrantWhenClosed() {
+    if (!isRewardEarned || isAdOpen) return;
+    isRewardEarned = false;
     ExecuteOnMainThread.push_back([this] {
         Callback<> reward = std::move(OnRewardEarned);
         OnRewardEarned = nullptr;
@@ -129,6 +143,8 @@ void LocalAdAdapter::ShowRewardedAd(Callback<> onCompleted) {
     OnRewardEarned = std::move(onCompleted);
     sdk::IRewardedAdNetwork* network = Network();
     if (!network) return;
+    isAdOpen = true;
+    isRewardEarned = false;
     network->ShowRewardedAd("", [](sdk::AdShowResult) {});
 }
 

@@ -3,7 +3,8 @@
 // copies its key and ad unit from the settings asset, starts the network, keeps one rewarded ad
 // loaded (a mediation network reports each load into AdsManager.RewardedAdCollection and retries
 // failed loads after 2, 4, 8, ... 64 s; the backup network only logs), reloads after every show,
-// and hands the reward over in its own frame step, only when the network grants it.
+// and hands the reward over in its own frame step, only when the network granted it and the ad
+// has closed: a reward, its animation or a screen change behind the ad would go unseen.
 
 #include <deque>
 #include <functional>
@@ -52,7 +53,12 @@ private:
     void OnLoaded(const sdk::AdInfo& ad);
     void OnLoadFailed(const std::string& error);
     void OnRewardReceived();
+    void OnAdHidden();
+    // Queues the reward once it is earned and the ad is gone, whichever of the two came last.
+    void GrantWhenClosed();
 
     std::string appKey;
     std::string rewardedAdUnitId;
+    bool isAdOpen = false;
+    bool isRewardEarned = false;
 };

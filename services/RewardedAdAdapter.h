@@ -5,7 +5,7 @@
 //   LoadAdsSettings()   when the manager is created: read "AdsSettings/<settings name>"
 //   Initialize()        in the manager's first frame: start the SDK; loading follows by itself
 //   ShowRewardedAd(cb)  cb replaces any earlier one and runs, in a frame step, only when the
-//                       network grants the reward
+//                       network grants the reward, and only once its ad has closed
 
 #include "core/Callback.h"
 #include "engine/scene/Component.h"

@@ -45,7 +45,8 @@ void BaseButton::ButtonClick() {
     engine::Sequence press = tweens.CreateSequence();
     press.Append(tweens.Scale(transform, rest * factor, kPressStepTime))
         .Append(tweens.Scale(transform, rest, kPressStepTime));
-    press.SetTarget(this).SetLink(*this).OnComplete([self] {
+    // Real time: buttons still answer while game time is stopped under the pause popup.
+    press.SetTarget(this).SetLink(*this).SetUnscaled().OnComplete([self] {
         if (!self) return;
         self->isAnimRun = false;
         self->completedAnimCallback.Invoke();

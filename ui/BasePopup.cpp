@@ -11,6 +11,7 @@ std::vector<BasePopup*>& Registry() {
     static std::vector<BasePopup*> popups;
     return popups;
 }
+uint64_t opensSoFar = 0;
 }  // namespace
 
 const std::vector<BasePopup*>& BasePopup::All() {
@@ -34,10 +35,23 @@ void BasePopup::OnClose() {
     OnClose(nullptr);
 }
 
+void BasePopup::OnBack() {
+    OnClose();
+}
+
+BasePopup* BasePopup::Topmost() {
+    BasePopup* top = nullptr;
+    for (BasePopup* popup : Registry())
+        if (popup->isActive && (!top || popup->openOrder > top->openOrder)) top = popup;
+    return top;
+}
+
 void BasePopup::OnOpen(Callback<> showComplete, Callback<> onUpdate) {
     auto& tweens = engine::TweenManager::Main();
     closeBody.Kill();
     isActive = true;
+    isClosing = false;
+    openOrder = ++opensSoFar;
     if (background) {
         tweens.KillTweensOf(static_cast<engine::IAlpha*>(background));
         background->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
@@ -50,6 +64,7 @@ void BasePopup::OnOpen(Callback<> showComplete, Callback<> onUpdate) {
         container->GetTransform().SetLocalScale(0.0f);
         tweens.Scale(container->GetTransform(), 1.0f, kOpenTime)
             .SetEase(engine::Ease::OutExpo)
+            .SetUnscaled()
             .OnUpdate([onUpdate] { onUpdate(); })
             .OnComplete([showComplete] { showComplete(); });
     } else {
@@ -58,7 +73,7 @@ void BasePopup::OnOpen(Callback<> showComplete, Callback<> onUpdate) {
     }
     if (background) {
         background->GetGameObject().SetActive(true);
-        tweens.Fade(*background, 1.0f, kOpenTime).SetEase(engine::Ease::OutExpo);
+        tweens.Fade(*background, 1.0f, kOpenTime).SetEase(engine::Ease::OutExpo).SetUnscaled();
     }
 }
 
@@ -66,30 +81,35 @@ void BasePopup::OnClose(Callback<> nextAction) {
     auto& tweens = engine::TweenManager::Main();
     engine::Ref<BasePopup> self(this);
     closeBody.Kill();
-    closeBody = tweens
-                    .DelayedCall(kCloseBodyTime,
-                                 [self, nextAction] {
-                                     nextAction();
-                                     if (!self || !self->container) return;
-                                     engine::TweenManager::Main().KillTweensOf(
-                                         &self->container->GetTransform());
-                                     if (self->ScaleContainer)
-                                         self->container->GetTransform().SetLocalScale(0.0f);
-                                     self->container->SetActive(false);
-                                 })
-                    .SetLink(*this);
+    isClosing = true;
+    closeBody =
+        tweens
+            .DelayedCall(
+                kCloseBodyTime,
+                [self, nextAction] {
+                    nextAction();
+                    if (!self || !self->container) return;
+                    engine::TweenManager::Main().KillTweensOf(&self->container->GetTransform());
+                    if (self->ScaleContainer) self->container->GetTransform().SetLocalScale(0.0f);
+                    self->container->SetActive(false);
+                },
+                true)
+            .SetLink(*this);
     if (!background) {
         tweens
-            .DelayedCall(kCloseBackgroundTime,
-                         [self] {
-                             if (self) self->isActive = false;
-                         })
+            .DelayedCall(
+                kCloseBackgroundTime,
+                [self] {
+                    if (self) self->isActive = false;
+                },
+                true)
             .SetLink(*this);
         return;
     }
     tweens.KillTweensOf(static_cast<engine::IAlpha*>(background));
     tweens.Fade(*background, 0.0f, kCloseBackgroundTime)
         .SetEase(engine::Ease::InExpo)
+        .SetUnscaled()
         .OnComplete([self] {
             if (!self) return;
             if (self->background) self->background->GetGameObject().SetActive(false);

@@ -8,8 +8,10 @@
 //          fades to 0 over 0.25 s in-expo, then goes off and isActive clears
 //
 // Opening a popup that is already open restarts its open animation. The popup's object name is
-// its class name ("RatePopup"), which scripts and the state dump use.
+// its class name ("RatePopup"), which scripts and the state dump use. Popups animate on real
+// time, so they still open and close while game time is stopped (the pause popup).
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Callback.h"
@@ -34,12 +36,19 @@ public:
 
     // Runtime: from open until the background has faded out.
     bool isActive = false;
+    // From OnClose until the next open.
+    bool isClosing = false;
 
     virtual void OnOpen(Callback<> showComplete, Callback<> onUpdate);
     virtual void OnClose(Callback<> nextAction);
     // What a trigger calls; popups that prepare content override these and call the above.
     virtual void OnOpen();
     virtual void OnClose();
+    // The back key while this is the topmost popup: its "no" or "close" (OnClose by default).
+    virtual void OnBack();
+
+    // The open popup opened last (the one drawn over the others), or null.
+    static BasePopup* Topmost();
 
     // Every popup that has woken and is not destroyed, in wake order.
     static const std::vector<BasePopup*>& All();
@@ -51,4 +60,5 @@ public:
 private:
     // A close still under way when the popup opens again must not hide it afterwards.
     engine::Tween closeBody;
+    uint64_t openOrder = 0;
 };

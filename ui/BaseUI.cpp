@@ -4,7 +4,7 @@
 #include "ui/UIController.h"
 
 void BaseUI::OnOpen() {
-    if (UIController::instance) UIController::instance->currentUI = this;
+    if (UIController::instance) UIController::instance->OnScreenOpened(*this);
     if (container) container->SetActive(true);
 }
 

@@ -16,6 +16,9 @@ public:
     // Derived screens call the base version.
     virtual void OnOpen();
     virtual void OnClose();
+    // The back key while this screen is up and no popup is open: one step back, as the screen's
+    // own back button goes. Screens with nowhere to go ignore it.
+    virtual void OnBack() {}
     bool IsOpen() const;
 
     bool WantsUpdates() const override { return false; }

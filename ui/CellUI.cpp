@@ -5,6 +5,7 @@
 
 #include "audio/SoundController.h"
 #include "core/LocalStorage.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "ui/GamePlay.h"
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
+#include "ui/UnlockLevelPopup.h"
 
 namespace {
 
@@ -93,6 +95,20 @@ void CellUI::OnClick() {
         LoadLevel();
         return;
     }
+    engine::Ref<CellUI> self(this);
+    Callback<> watch = [self] {
+        if (self) self->WatchVideoToUnlock();
+    };
+    auto* popup = UI() ? UI()->Find<UnlockLevelPopup>("UnlockLevelPopup") : nullptr;
+    if (popup) {
+        popup->Ask(ID, watch);
+    } else {
+        engine::LogWarning("CellUI: no unlock popup to ask first; the video starts at once");
+        watch();
+    }
+}
+
+void CellUI::WatchVideoToUnlock() {
     Bridge* bridge = Bridge::Instance();
     if (!bridge) return;
     bridge->SendEventUnlockLevelByAd(ID);
@@ -117,9 +133,10 @@ void CellUI::LoadLevel() {
     const int id = ID;
     ui->StartFadeScreen([id] {
         UIController* root = UIController::instance;
-        if (root && root->selectLevel) root->selectLevel->OnClose();
+        if (auto* selectLevel = root ? root->Find<BaseUI>("SelectLevel") : nullptr)
+            selectLevel->OnClose();
         // The play screen opens before the load, as the menu's Play does.
-        if (root && root->gamePlay) root->gamePlay->OnOpen();
+        if (auto* play = root ? root->Find<GamePlay>("GamePlay") : nullptr) play->OnOpen();
         if (GameController::instance) GameController::instance->LoadLevel(id);
         if (SoundController* sound = SoundController::instance)
             sound->PlayBackgroundSound(sound->listMusicGamePlay);

@@ -43,6 +43,8 @@ public:
     void SetData(int idCell);
     void OnClick();
     void LoadLevel();
+    // Sends the unlock event and shows the video; a paid-out video unlocks and loads the level.
+    void WatchVideoToUnlock();
 
     void Start() override;
     bool WantsUpdates() const override { return false; }

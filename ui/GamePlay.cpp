@@ -9,12 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameController.h"
+#include "gameplay/ISuggestionPopup.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/ItemCollectSuggest.h"
 #include "gameplay/Level.h"
+#include "gameplay/Views.h"
 #include "services/Bridge.h"
-#include "ui/ISuggestionPopup.h"
+#include "ui/ButtonRow.h"
+#include "ui/PausePopup.h"
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
 
@@ -24,14 +26,6 @@ namespace {
 
 constexpr float kCalibrationOffset = 200.0f;
 constexpr float kIndicatorSpacing = 100.0f;  // canvas units between indicator centres
-
-GameController* Controller() {
-    return GameController::instance;
-}
-
-ISuggestionPopup* SuggestionPopup() {
-    return UIController::instance ? UIController::instance->suggestionPopup : nullptr;
-}
 
 // A count badge or a video icon, whichever applies.
 void SetBoosterFace(int count, engine::GameObject* video, engine::GameObject* number,
@@ -47,8 +41,7 @@ void SetBoosterFace(int count, engine::GameObject* video, engine::GameObject* nu
 // --- Life cycle ---
 
 void GamePlay::Start() {
-    if (UIController::instance)
-        UIController::instance->CalibrationObject(groupBottom, kCalibrationOffset);
+    if (UI()) UI()->CalibrationObject(groupBottom, kCalibrationOffset);
     if (frameSuggestHelp) defaultSuggestHelpPosY = LocalY(*frameSuggestHelp);
     WireButtons();
 }
@@ -71,6 +64,7 @@ void GamePlay::WireButtons() {
     bind(btnSkipSuggest, &GamePlay::OnClickSkip);
     bind(btnStore, &GamePlay::OnClickStore);
     bind(btnBack, &GamePlay::OnClickBack);
+    bind(btnPause, &GamePlay::OnClickPause);
     bind(btnDontShowSuggestHelp, &GamePlay::DontShowSuggestHelpAgain);
 }
 
@@ -79,7 +73,7 @@ void GamePlay::OnOpen() {
     UpdateUIButtonPower();
     UpdateUIButtonMagnet();
     UpdateUIButtonSkip();
-    if (UIController::instance) SetShown(UIController::instance->coinGroup, false);
+    if (UI()) UI()->SetCoinCounterShown(false);
     BaseUI::OnOpen();
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
@@ -89,7 +83,7 @@ void GamePlay::OnOpen() {
 void GamePlay::OnClose() {
     BaseUI::OnClose();
     StopAllPending();
-    if (UIController::instance) SetShown(UIController::instance->coinGroup, true);
+    if (UI()) UI()->SetCoinCounterShown(true);
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     HideSuggestHelp();
@@ -103,25 +97,27 @@ void GamePlay::StopAllPending() {
 // --- Presses ---
 
 bool GamePlay::BlockClick() const {
-    const Level* level = Controller() ? Controller()->currentLevel : nullptr;
-    return !level || level->isWin || level->isLose;
+    return !CurrentLevel() || IsLevelEnding();
+}
+
+bool GamePlay::IsLevelEnding() const {
+    const Level* level = CurrentLevel();
+    return level && (level->isWin || level->isLose);
 }
 
 void GamePlay::OnClickHint() {
     if (BlockClick()) return;
     HideSuggestHelp();
     Controller()->ShowHint();
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnHint();
-    SetShown(btnHint, false);
-    SetShown(btnHintSuggest, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnHint();
+    SetBoosterShown(Booster::Hint, false);
 }
 
 void GamePlay::UsePowerNow() {
     HideSuggestHelp();
     if (Controller()) Controller()->UsePower();
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnPower();
-    SetShown(btnPower, false);
-    SetShown(btnPowerSuggest, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnPower();
+    SetBoosterShown(Booster::Power, false);
 }
 
 void GamePlay::OnClickPower() {
@@ -142,9 +138,8 @@ void GamePlay::OnClickPower() {
 void GamePlay::UseMagnetNow() {
     HideSuggestHelp();
     if (Controller()) Controller()->UseMagnet();
-    if (ISuggestionPopup* popup = SuggestionPopup()) popup->DisableBtnMagnet();
-    SetShown(btnMagnet, false);
-    SetShown(btnMagnetSuggest, false);
+    if (auto* popup = FindPopup<ISuggestionPopup>()) popup->DisableBtnMagnet();
+    SetBoosterShown(Booster::Magnet, false);
 }
 
 void GamePlay::OnClickMagnet() {
@@ -175,30 +170,75 @@ void GamePlay::OnClickStore() {
 }
 
 void GamePlay::OnClickBack() {
-    if (BlockClick()) return;
+    UIController* ui = UIController::instance;
+    LeaveLevel(ui ? ui->Find<BaseUI>("SelectLevel") : nullptr);
+}
+
+void GamePlay::OnBack() {
+    UIController* ui = UIController::instance;
+    LeaveLevel(ui ? ui->LastMenu() : nullptr);
+}
+
+// Leaving needs no level: it is the way out when one could not be loaded.
+void GamePlay::LeaveLevel(BaseUI* destination, Callback<> underCurtain) {
+    if (IsLevelEnding() || !Controller()) return;
     Controller()->isPlayLevelByAd = false;
     engine::Ref<GamePlay> self(this);
-    auto leave = [self] {
+    auto leave = [self, destination, underCurtain] {
         if (!self) return;
+        underCurtain();
         self->OnClose();
-        if (GameController::instance) GameController::instance->DestroyLevel();
-        UIController* ui = UIController::instance;
-        if (!ui) return;
-        if (ui->selectLevel) {
-            ui->selectLevel->OnOpen();
-        } else if (ui->mainMenu) {
-            ui->mainMenu->OnOpen();
-        }
+        if (Controller()) Controller()->DestroyLevel();
+        UIController* ui = UI();
+        BaseUI* next = destination ? destination : (ui ? ui->Find<BaseUI>("MainMenu") : nullptr);
+        if (next) next->OnOpen();
     };
-    if (UIController::instance) {
-        UIController::instance->StartFadeScreen(leave);
+    if (UI()) {
+        UI()->StartFadeScreen(leave);
     } else {
         leave();
     }
     Level::ClearUsedBoosters();
 }
 
+bool GamePlay::IsLevelInPlay() const {
+    return IsOpen() && !BlockClick();
+}
+
+void GamePlay::OnClickPause() {
+    if (BlockClick()) return;
+    auto* popup = UI() ? UI()->Find<PausePopup>("PausePopup") : nullptr;
+    if (popup) {
+        popup->OnOpen();
+    } else {
+        engine::LogWarning("GamePlay: no pause popup in the layout");
+    }
+}
+
 // --- Button faces ---
+
+void GamePlay::SetBoosterShown(Booster booster, bool isShown) {
+    switch (booster) {
+        case Booster::Hint:
+            SetShown(btnHint, isShown);
+            SetShown(btnHintSuggest, isShown);
+            break;
+        case Booster::Power:
+            SetShown(btnPower, isShown);
+            SetShown(btnPowerSuggest, isShown);
+            break;
+        case Booster::Magnet:
+            SetShown(btnMagnet, isShown);
+            SetShown(btnMagnetSuggest, isShown);
+            break;
+    }
+    for (engine::GameObject* row : {groupBottom, frameSuggestHelp})
+        if (auto* buttons = row ? row->GetComponent<ButtonRow>() : nullptr) buttons->Layout();
+}
+
+void GamePlay::SetStoreShown(bool isShown) {
+    SetShown(btnStore, isShown);
+}
 
 void GamePlay::UpdateUIButtonHint() {
     SetShown(hintVideo, false);
@@ -272,7 +312,7 @@ void GamePlay::DontShowSuggestHelpAgain() {
 // --- Indicators and caption ---
 
 void GamePlay::SetUpItemCollectSuggest() {
-    Level* level = Controller() ? Controller()->currentLevel : nullptr;
+    Level* level = CurrentLevel();
     if (!level || level->listItemCollect.empty()) return;
     if (!parentItemCollectSuggest) {
         engine::LogError("GamePlay: parentItemCollectSuggest is not set; no item indicators");

@@ -1,13 +1,16 @@
 #pragma once
 // The play screen: the level caption, the booster buttons (hint, power, magnet, skip) with their
 // counts or video icons, the store and back buttons, the collectible indicators and the help
-// panel that slides in after repeated losses. Presses are ignored once the level is decided.
+// panel that slides in after repeated losses, and the pause button. Presses are ignored once the
+// level is decided. Level play drives it through IPlayScreen.
 
 #include <string>
 
+#include "core/Callback.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/IPlayScreen.h"
 #include "ui/BaseUI.h"
 
 namespace engine {
@@ -16,7 +19,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class GamePlay : public BaseUI {
+class GamePlay : public BaseUI, public IPlayScreen {
 public:
     static constexpr float kSuggestHelpShownY = -90.0f;
     static constexpr float kSuggestHelpSlideTime = 0.25f;
@@ -33,6 +36,7 @@ public:
     engine::GameObject* btnSkip = nullptr;
     engine::GameObject* btnStore = nullptr;
     engine::GameObject* btnBack = nullptr;
+    engine::GameObject* btnPause = nullptr;
     engine::GameObject* groupBottom = nullptr;
     engine::GameObject* hintVideo = nullptr;
     engine::GameObject* hintNumber = nullptr;
@@ -74,6 +78,14 @@ public:
     void OnClose() override;
 
     void OnClickBack();
+    void OnClickPause();
+    // The back key: leave the level for the menu screen it was started from.
+    void OnBack() override;
+    // Under the fade curtain: `underCurtain` first, then the level goes and `destination` opens.
+    // The level's used-booster flags are cleared at once, before the curtain has closed.
+    void LeaveLevel(BaseUI* destination, Callback<> underCurtain = nullptr);
+    // The screen is up and its level neither won nor lost.
+    bool IsLevelInPlay() const;
     void OnClickStore();
     void OnClickHint();
     void OnClickPower();
@@ -81,27 +93,29 @@ public:
     void OnClickSkip();
     void DontShowSuggestHelpAgain();
 
-    void UpdateUIButtonHint();
-    void UpdateUIButtonPower();
-    void UpdateUIButtonMagnet();
+    void UpdateUIButtonHint() override;
+    void UpdateUIButtonPower() override;
+    void UpdateUIButtonMagnet() override;
     void UpdateUIButtonSkip();
-    void ShowSuggestHelp();
-    void HideSuggestHelp();
-    void SetUpItemCollectSuggest();
-    void ResetItemCollectSuggest();
-    void ReloadSpecialAndBonus();
-    void SetLevelText(const std::string& label);
+    void ShowSuggestHelp() override;
+    void HideSuggestHelp() override;
+    void SetUpItemCollectSuggest() override;
+    void ResetItemCollectSuggest() override;
+    void ReloadSpecialAndBonus() override;
+    void SetLevelText(const std::string& label) override;
+    void SetBoosterShown(Booster booster, bool isShown) override;
+    void SetStoreShown(bool isShown) override;
     // The pencil cursor; all three do nothing unless showPencil.
     void ShowPencil();
     void FocusPencil(engine::Vec3 position);
     void HidePencil();
-    // Stops every timed step this screen has pending (a reload after a loss).
-    void StopAllPending();
+    void StopAllPending() override;
 
     void Start() override;
 
 private:
-    bool BlockClick() const;
+    bool BlockClick() const;     // no level, or it has ended: booster and skip presses wait
+    bool IsLevelEnding() const;  // won or lost, its end sequence running
     void WireButtons();
     void UsePowerNow();
     void UseMagnetNow();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
 #include "services/Bridge.h"
+#include "ui/BasePopup.h"
 #include "ui/GamePlay.h"
 #include "ui/SkeletonGraphic.h"
 #include "ui/UIController.h"
@@ -21,14 +22,6 @@
 MainMenu* MainMenu::instance = nullptr;
 
 namespace {
-
-UIController* UI() {
-    return UIController::instance;
-}
-
-bool IsFlyingCoin() {
-    return UI() && UI()->isFlyingCoin;
-}
 
 MenuActions* Actions() {
     return UI() ? &UI()->menuActions : nullptr;
@@ -113,6 +106,19 @@ void MainMenu::OnClose() {
     BaseUI::OnClose();
 }
 
+void MainMenu::OnBack() {
+    if (settingGroupShowing) {
+        if (!isPlaySettingAnim) ZoomInSetting();
+        return;
+    }
+    auto* quit = UI() ? UI()->Find<BasePopup>("QuitPopup") : nullptr;
+    if (quit) {
+        quit->OnOpen();
+    } else {
+        engine::LogWarning("MainMenu: no quit popup in the layout");
+    }
+}
+
 void MainMenu::WireButtons() {
     engine::Ref<MainMenu> self(this);
     auto bind = [self](engine::GameObject* button, void (MainMenu::*handler)()) {
@@ -178,7 +184,7 @@ void MainMenu::OnClickPlay() {
         // The play screen opens before the load, as on the first launch, so that the load
         // updates a screen that is up.
         UIController* root = UI();
-        if (root && root->gamePlay) root->gamePlay->OnOpen();
+        if (auto* play = root ? root->Find<GamePlay>("GamePlay") : nullptr) play->OnOpen();
         if (GameController::instance)
             GameController::instance->LoadLevel(LocalStorage::CurrentLevelID());
         if (SoundController* sound = SoundController::instance)

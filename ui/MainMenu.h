@@ -74,6 +74,8 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+    // The back key: folds the settings fan when it is out, else asks before quitting.
+    void OnBack() override;
 
     void Awake() override;
     void Start() override;

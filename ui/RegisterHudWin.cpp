@@ -5,7 +5,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ButtonRow.h"
 #include "ui/GamePlay.h"
+#include "ui/LevelCaption.h"
 #include "ui/Win.h"
 
 namespace {
@@ -13,9 +15,17 @@ namespace {
 using engine::ComponentRegistry;
 
 void RegisterGamePlay() {
+    ComponentRegistry::Register<ButtonRow>("ButtonRow")
+        .Field("items", &ButtonRow::items)
+        .Field("spacing", &ButtonRow::spacing);
+    ComponentRegistry::Register<LevelCaption>("LevelCaption")
+        .Field("left", &LevelCaption::left)
+        .Field("rights", &LevelCaption::rights)
+        .Field("margin", &LevelCaption::margin);
     ComponentRegistry::Register<GamePlay>("GamePlay")
         .Field("container", &GamePlay::container)
         .Field("textLevel", &GamePlay::textLevel)
+        .Field("btnPause", &GamePlay::btnPause)
         .Field("parentItemCollectSuggest", &GamePlay::parentItemCollectSuggest)
         .Field("btnHint", &GamePlay::btnHint)
         .Field("btnPower", &GamePlay::btnPower)

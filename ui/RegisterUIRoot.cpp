@@ -12,18 +12,17 @@
 #include "ui/BaseUI.h"
 #include "ui/FlyViewManager.h"
 #include "ui/GamePlay.h"
-#include "ui/IChallengePopup.h"
-#include "ui/ICoinBalanceView.h"
-#include "ui/IFlyItemPopup.h"
-#include "ui/ISuggestionPopup.h"
-#include "ui/IUnlockRandomPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/ObjFly.h"
 #include "ui/ParticleMask.h"
+#include "ui/PausePopup.h"
+#include "ui/QuitPopup.h"
 #include "ui/ResponsiveView.h"
+#include "ui/SaveNotice.h"
 #include "ui/ScaleScreen.h"
 #include "ui/UIController.h"
 #include "ui/UIToggle.h"
+#include "ui/UnlockLevelPopup.h"
 #include "ui/Win.h"
 
 namespace {
@@ -37,25 +36,34 @@ void RegisterController() {
         .Field("coinGroup", &UIController::coinGroup)
         .Field("coinImage", &UIController::coinImage)
         .Field("coinText", &UIController::coinText)
-        .Field("mainMenu", &UIController::mainMenu)
-        .Field("selectLevel", &UIController::selectLevel)
-        .Field("gamePlay", &UIController::gamePlay)
-        .Field("win", &UIController::win)
-        .Field("endless", &UIController::endless)
-        .Field("loadingPopup", &UIController::loadingPopup)
         .Field("flyViewManager", &UIController::flyViewManager)
         .Field("popupRoot", &UIController::popupRoot)
-        .Field("listLevelShowGift", &UIController::listLevelShowGift)
-        .Field("suggestionPopup", &UIController::suggestionPopup)
-        .Field("flyItemPopup", &UIController::flyItemPopup)
-        .Field("unlockRandomPopup", &UIController::unlockRandomPopup)
-        .Field("challengePopup", &UIController::challengePopup)
-        .Field("storePopup", &UIController::storePopup)
-        .Field("roomPopup", &UIController::roomPopup)
-        .Field("shopCoinPopup", &UIController::shopCoinPopup)
-        .Field("spinPopup", &UIController::spinPopup)
-        .Field("ratePopup", &UIController::ratePopup)
-        .Field("giftPopup", &UIController::giftPopup);
+        .Field("listLevelShowGift", &UIController::listLevelShowGift);
+}
+
+void RegisterPopups() {
+    ComponentRegistry::Register<PausePopup>("PausePopup")
+        .Field("background", &PausePopup::background)
+        .Field("container", &PausePopup::container)
+        .Field("ScaleContainer", &PausePopup::ScaleContainer)
+        .Field("btnResume", &PausePopup::btnResume)
+        .Field("btnRestart", &PausePopup::btnRestart)
+        .Field("btnSelectLevel", &PausePopup::btnSelectLevel)
+        .Field("btnHome", &PausePopup::btnHome)
+        .Field("btnSound", &PausePopup::btnSound)
+        .Field("btnMusic", &PausePopup::btnMusic)
+        .Field("soundImage", &PausePopup::soundImage)
+        .Field("soundEnableSprite", &PausePopup::soundEnableSprite)
+        .Field("soundDisableSprite", &PausePopup::soundDisableSprite)
+        .Field("musicImage", &PausePopup::musicImage)
+        .Field("musicEnableSprite", &PausePopup::musicEnableSprite)
+        .Field("musicDisableSprite", &PausePopup::musicDisableSprite);
+    ComponentRegistry::Register<QuitPopup>("QuitPopup")
+        .Field("background", &QuitPopup::background)
+        .Field("container", &QuitPopup::container)
+        .Field("ScaleContainer", &QuitPopup::ScaleContainer)
+        .Field("btnYes", &QuitPopup::btnYes)
+        .Field("btnNo", &QuitPopup::btnNo);
 }
 
 void RegisterBases() {
@@ -64,6 +72,13 @@ void RegisterBases() {
         .Field("background", &BasePopup::background)
         .Field("container", &BasePopup::container)
         .Field("ScaleContainer", &BasePopup::ScaleContainer);
+    ComponentRegistry::Register<UnlockLevelPopup>("UnlockLevelPopup")
+        .Field("background", &UnlockLevelPopup::background)
+        .Field("container", &UnlockLevelPopup::container)
+        .Field("ScaleContainer", &UnlockLevelPopup::ScaleContainer)
+        .Field("textMessage", &UnlockLevelPopup::textMessage)
+        .Field("btnWatch", &UnlockLevelPopup::btnWatch)
+        .Field("btnCancel", &UnlockLevelPopup::btnCancel);
     ComponentRegistry::Register<BaseButton>("BaseButton")
         .Field("percentScale", &BaseButton::percentScale)
         .Field("isSound", &BaseButton::isSound);
@@ -89,6 +104,7 @@ void RegisterHelpers() {
     ComponentRegistry::Register<ObjFly>("ObjFly");
     ComponentRegistry::Register<ParticleMask>("ParticleMask")
         .Field("maskObject", &ParticleMask::maskObject);
+    ComponentRegistry::Register<SaveNotice>("SaveNotice").Field("banner", &SaveNotice::banner);
 }
 
 }  // namespace
@@ -99,5 +115,6 @@ void RegisterUIRootComponents() {
     isDone = true;
     RegisterController();
     RegisterBases();
+    RegisterPopups();
     RegisterHelpers();
 }

@@ -98,7 +98,7 @@ void SelectLevel::OnClickBack() {
         if (!self) return;
         self->OnClose();
         UIController* root = UIController::instance;
-        if (root && root->mainMenu) root->mainMenu->OnOpen();
+        if (auto* menu = root ? root->Find<BaseUI>("MainMenu") : nullptr) menu->OnOpen();
     });
 }
 

@@ -49,6 +49,7 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+    void OnBack() override { OnClickBack(); }
 
     int GetItemCount(engine::ListView& list) override;
     float GetItemSize(engine::ListView& list, int index) override;

@@ -4,6 +4,7 @@
 
 #include "core/LocalStorage.h"
 #include "core/TaskUtil.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/Camera.h"
@@ -11,23 +12,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameController.h"
+#include "gameplay/Views.h"
 #include "ui/BasePopup.h"
 #include "ui/BaseUI.h"
 #include "ui/FlyViewManager.h"
-#include "ui/ICoinBalanceView.h"
+#include "ui/GamePlay.h"
+#include "ui/LoadingPopup.h"
 #include "ui/ObjFly.h"
 #include "ui/UIWiring.h"
+#include "ui/Win.h"
 
 UIController* UIController::instance = nullptr;
 
 namespace {
 constexpr float kCoinPulseScale = 1.2f;
-
-GameController* Controller() {
-    return GameController::instance;
-}
 }  // namespace
 
 // --- Lifecycle and calibration ---
@@ -63,7 +63,7 @@ void UIController::Start() {
     }
     SetCoinText(LocalStorage::NumberOfCoin());
     // The menu is the screen the game starts on.
-    if (!currentUI && mainMenu) mainMenu->OnOpen();
+    if (BaseUI* menu = Find<BaseUI>("MainMenu"); !currentUI && menu) menu->OnOpen();
 }
 
 void UIController::CalibrationObject(engine::GameObject* object, float offset) {
@@ -92,6 +92,7 @@ void UIController::StartFadeScreen(Callback<> callback) {
     engine::TweenManager::Main()
         .Fade(*fadeScreenImage, 1.0f, kFadeTime)
         .SetEase(engine::Ease::InBack)
+        .SetUnscaled()
         .OnComplete([self, callback] {
             callback();
             if (self) self->EndFadeScreen();
@@ -104,6 +105,7 @@ void UIController::EndFadeScreen() {
     fadeOut = engine::TweenManager::Main()
                   .Fade(*fadeScreenImage, 0.0f, kFadeTime)
                   .SetEase(engine::Ease::OutBack)
+                  .SetUnscaled()
                   .OnComplete([self] {
                       if (!self) return;
                       self->fadeScreenImage->GetGameObject().SetActive(false);
@@ -179,15 +181,15 @@ void UIController::SetCoinText(int coins) {
     ::SetText(coinText, std::to_string(coins));
 }
 
-void UIController::RefreshCoinBalanceViews(int coins) {
-    if (storePopup) storePopup->OnCoinBalanceChanged(coins);
-    if (roomPopup) roomPopup->OnCoinBalanceChanged(coins);
+void UIController::SetCoinCounterShown(bool isShown) {
+    SetShown(coinGroup, isShown);
 }
 
 // --- Popup triggers ---
 
 void UIController::OnClickCoin() {
     if (isFlyingCoin) return;
+    auto* shopCoinPopup = Find<BasePopup>("ShopCoinPopup");
     if (!shopCoinPopup) {
         engine::LogInfo("UIController: no coin shop popup in the layout");
         return;
@@ -203,7 +205,7 @@ void UIController::CheckRatePopup() {
         LocalStorage::IsRated() || LocalStorage::RateLevel() >= id - 1)
         return;
     LocalStorage::SetRateLevel(id - 1);
-    if (ratePopup)
+    if (auto* ratePopup = Find<BasePopup>("RatePopup"))
         ratePopup->OnOpen();
     else
         engine::LogInfo("UIController: no rate popup in the layout");
@@ -220,8 +222,8 @@ void UIController::CheckGiftPopup() {
     engine::Ref<UIController> self(this);
     TaskUtil::Delay(kGiftPopupDelay, [self] {
         if (!self) return;
-        if (self->giftPopup)
-            self->giftPopup->OnOpen();
+        if (auto* giftPopup = self->Find<BasePopup>("GiftPopup"))
+            giftPopup->OnOpen();
         else
             engine::LogInfo("UIController: no gift popup in the layout");
     });
@@ -229,9 +231,87 @@ void UIController::CheckGiftPopup() {
 
 // --- Screens and popups ---
 
+engine::GameObject* UIController::FindView(std::string_view className) const {
+    for (engine::GameObject* child : GetGameObject().Children())
+        if (child->Name() == className) return child;
+    if (!popupRoot) return nullptr;
+    for (engine::GameObject* child : popupRoot->GetGameObject().Children())
+        if (child->Name() == className) return child;
+    return nullptr;
+}
+
+engine::GameObject* UIController::FindPopup(std::string_view className) {
+    return FindView(className);
+}
+
+IPlayScreen* UIController::PlayScreen() {
+    return Find<GamePlay>("GamePlay");
+}
+
+bool UIController::RunLoading(Callback<> onDone) {
+    auto* loading = Find<LoadingPopup>("LoadingPopup");
+    if (!loading) return false;
+    loading->Run(std::move(onDone));
+    return true;
+}
+
+void UIController::OpenPlayScreenFromMenu() {
+    if (auto* menu = Find<BaseUI>("MainMenu")) menu->OnClose();
+    if (auto* play = Find<GamePlay>("GamePlay")) play->OnOpen();
+}
+
+void UIController::OpenWinScreen() {
+    if (auto* play = Find<GamePlay>("GamePlay")) play->OnClose();
+    if (auto* win = Find<Win>("Win")) win->OnOpen();
+}
+
+engine::Vec2 UIController::WinCenterOffset() {
+    const Win* win = Find<Win>("Win");
+    engine::Camera* camera = engine::Camera::Main();
+    if (!win || !win->centerPoint || !camera) return {};
+    engine::GameObject& marker = win->centerPoint->GetGameObject();
+    auto* rect = marker.GetComponent<engine::RectTransform>();
+    if (!rect) return win->centerPoint->Position().xy() - camera->Position();
+    // The screen is still closed, so its rects may never have been laid out: lay out the chain.
+    std::vector<engine::RectTransform*> chain;
+    for (engine::GameObject* o = &marker; o; o = o->Parent())
+        if (auto* r = o->GetComponent<engine::RectTransform>()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->ApplyLayout();
+    return camera->ScreenToWorld(rect->ScreenCenter()) - camera->Position();
+}
+
 void UIController::SwitchScreen(BaseUI* next) {
     if (currentUI && currentUI != next) currentUI->OnClose();
     if (next) next->OnOpen();
+}
+
+void UIController::OnScreenOpened(BaseUI& screen) {
+    currentUI = &screen;
+    if (&screen == Find<BaseUI>("MainMenu") || &screen == Find<BaseUI>("SelectLevel"))
+        lastMenu = &screen;
+}
+
+BaseUI* UIController::LastMenu() const {
+    return lastMenu ? lastMenu : Find<BaseUI>("MainMenu");
+}
+
+// --- The back key ---
+
+void UIController::Update() {
+    if (engine::Input::GetKeyDown(engine::Key::Back)) OnBack();
+}
+
+void UIController::OnBack() {
+    // Mid-change the screens are half swapped; the press would land on the one going away.
+    const auto* loading = Find<LoadingPopup>("LoadingPopup");
+    if (isFading || (loading && !loading->isDone)) return;
+    if (BasePopup* popup = BasePopup::Topmost()) {
+        // A popup on its way out still covers the screen: the press is spent on it.
+        if (!popup->isClosing) popup->OnBack();
+        return;
+    }
+    if (currentUI && currentUI->IsOpen()) currentUI->OnBack();
 }
 
 std::string UIController::CurrentScreenName() const {

@@ -36,6 +36,15 @@ float LocalY(engine::GameObject& object) {
     return object.GetTransform().LocalPosition().y;
 }
 
+void SetLocalX(engine::GameObject& object, float x) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(engine::Vec2{x, rect->AnchoredPosition().y});
+        return;
+    }
+    const engine::Vec3 p = object.GetTransform().LocalPosition();
+    object.GetTransform().SetLocalPosition(engine::Vec3{x, p.y, p.z});
+}
+
 void SetLocalY(engine::GameObject& object, float y) {
     if (auto* rect = object.GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition(engine::Vec2{rect->AnchoredPosition().x, y});

@@ -18,3 +18,5 @@ void SetShown(engine::GameObject* object, bool shown);
 // The object's y in its parent: the anchored position for a UI rect, else the local position.
 float LocalY(engine::GameObject& object);
 void SetLocalY(engine::GameObject& object, float y);
+// The same for x.
+void SetLocalX(engine::GameObject& object, float x);

@@ -2,16 +2,16 @@
 
 #include "audio/SoundController.h"
 #include "core/LocalStorage.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameController.h"
 #include "gameplay/Level.h"
+#include "gameplay/Views.h"
 #include "services/Bridge.h"
 #include "ui/GamePlay.h"
 #include "ui/IRoomPopup.h"
@@ -21,22 +21,6 @@
 // [Sections] life cycle · opening · presses · room check and next level
 
 namespace {
-
-GameController* Controller() {
-    return GameController::instance;
-}
-
-UIController* UI() {
-    return UIController::instance;
-}
-
-const Level* CurrentLevel() {
-    return Controller() ? Controller()->currentLevel : nullptr;
-}
-
-bool IsCoinFlying() {
-    return UI() && UI()->isFlyingCoin;
-}
 
 // Runs `swap` under the fade curtain, or at once without a UI root.
 void UnderCurtain(Callback<> swap) {
@@ -51,20 +35,14 @@ bool IsSpecialLevel(const Level* level) {
     return level && (level->isLevelBonus || level->isLevelChallenge);
 }
 
-// The last level has been won and no level after it is queued.
-bool IsAllLevelsDone(const GameController& controller) {
-    return controller.currentLevelID == LocalStorage::TotalLevel &&
-           !controller.isPlayBeforeLastLevel;
-}
-
 void OpenLevelSelect() {
     UIController* ui = UI();
     if (!ui) return;
-    if (ui->selectLevel) {
-        ui->selectLevel->OnOpen();
-    } else if (ui->mainMenu) {
+    if (auto* selectLevel = ui->Find<BaseUI>("SelectLevel")) {
+        selectLevel->OnOpen();
+    } else if (auto* mainMenu = ui->Find<BaseUI>("MainMenu")) {
         engine::LogWarning("Win: no level select screen; opening the main menu");
-        ui->mainMenu->OnOpen();
+        mainMenu->OnOpen();
     }
 }
 
@@ -94,12 +72,9 @@ void Win::WireButtons() {
 
 // --- Opening ---
 
-void Win::CreditNewLevelBonus() {
-    GameController* controller = Controller();
-    if (!controller) return;
-    if (controller->currentLevelID - 1 >= LocalStorage::CurrentLevelID() ||
-        controller->isPlayNewLevel)
-        controller->OnCoinChanged(kNewLevelBonusCoins, false);
+// The coins are stored already; the counter waits for the collect pulse to show coinEarned.
+void Win::ShowCoinsBeforeCollect() {
+    if (UI()) UI()->SetCoinText(AddSaturating(LocalStorage::NumberOfCoin(), -coinEarned));
 }
 
 void Win::OnOpen() {
@@ -113,7 +88,6 @@ void Win::OnOpen() {
         SetShown(btnNextOnReplay, false);
         if (controller) controller->isPlayLevelByAd = false;
     } else {
-        CreditNewLevelBonus();
         for (engine::GameObject* object : listObjNext)
             SetShown(object, false);
         SetShown(btnNextOnReplay, true);
@@ -124,16 +98,15 @@ void Win::OnOpen() {
     if (canvasGroup) canvasGroup->SetAlpha(0.0f);
     HideButtons();
     // 3. The coins this win is worth.
-    coinEarned = !level                ? 0
-                 : level->isLevelBonus ? level->TotalBonusCoinEarned()
-                                       : level->coinEarned;
+    coinEarned = controller ? controller->winCoinEarned : 0;
     SetText(textCoinEarned, std::to_string(coinEarned));
+    ShowCoinsBeforeCollect();
     // 4. The ending picture waits transparent.
     if (endingImage) endingImage->SetColor(engine::kWhite.WithAlpha(0.0f));
     // 5.
     BaseUI::OnOpen();
     // 6.
-    if (controller && IsAllLevelsDone(*controller)) LocalStorage::SetIsPassedAllLevel(true);
+    if (controller && controller->IsAllLevelsDone()) LocalStorage::SetIsPassedAllLevel(true);
     // 7.
     SetText(textCoinExtra, std::to_string(coinEarned * kExtraCoinFactor));
     // 8.
@@ -216,7 +189,7 @@ void Win::OnClose() {
 
 // --- Presses ---
 
-void Win::CollectAndGoOn(int coins) {
+void Win::CollectAndGoOn(int extraCoins) {
     engine::Ref<Win> self(this);
     auto goOn = [self] {
         UnderCurtain([self] {
@@ -224,25 +197,25 @@ void Win::CollectAndGoOn(int coins) {
         });
     };
     if (UI()) {
-        UI()->StartScaleCoin(coins, goOn);
+        UI()->StartScaleCoin(extraCoins, goOn);
         return;
     }
-    if (Controller()) Controller()->OnCoinChanged(coins, false);
+    if (Controller()) Controller()->OnCoinChanged(extraCoins, false);
     goOn();
 }
 
 void Win::OnClickNextLevel() {
-    if (IsCoinFlying()) return;
-    CollectAndGoOn(coinEarned);
+    if (IsFlyingCoin()) return;
+    CollectAndGoOn(0);
 }
 
 void Win::OnClickExtraCoin() {
-    if (IsCoinFlying()) return;
+    if (IsFlyingCoin()) return;
     Bridge* bridge = Bridge::Instance();
     if (!bridge) return;
     engine::Ref<Win> self(this);
     bridge->ShowRewardedAd([self] {
-        if (self) self->CollectAndGoOn(self->coinEarned * kExtraCoinFactor);
+        if (self) self->CollectAndGoOn(self->coinEarned * (kExtraCoinFactor - 1));
     });
 }
 
@@ -253,29 +226,23 @@ void Win::OnClickNextLevelOnReplay() {
         self->OnClose();
         GameController* controller = Controller();
         if (!controller) return;
-        if (!IsAllLevelsDone(*controller)) {
+        if (!controller->IsAllLevelsDone()) {
             controller->NextLevel();
         } else {
-            const int level = engine::Random::Shared().Range(kReplayLevelMin, kReplayLevelMax + 1);
-            controller->currentLevelID = level;
-            LocalStorage::SetCurrentLevelID(level);
-            controller->LoadLevel(level);
+            controller->LoadRandomReplayLevel();
         }
         self->OpenPlayScreen();
     });
 }
 
 void Win::OnClickBack() {
-    if (IsCoinFlying()) return;
+    if (IsFlyingCoin()) return;
     engine::Ref<Win> self(this);
     UnderCurtain([self] {
         if (!self) return;
         self->OnClose();
         GameController* controller = Controller();
-        if (controller) {
-            controller->DestroyLevel();
-            controller->OnCoinChanged(self->coinEarned, false);
-        }
+        if (controller) controller->DestroyLevel();
         OpenLevelSelect();
     });
 }
@@ -321,23 +288,21 @@ void Win::CheckRoom() {
 }
 
 void Win::OpenPlayScreen() {
-    UIController* ui = UI();
-    if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
+    if (auto* play = UI() ? UI()->Find<GamePlay>("GamePlay") : nullptr) play->OnOpen();
 }
 
 void Win::NextLevel() {
     OnClose();
     GameController* controller = Controller();
     if (!controller) return;
-    if (!IsAllLevelsDone(*controller)) {
+    if (!controller->IsAllLevelsDone()) {
         controller->NextLevel();
         OpenPlayScreen();
         return;
     }
     controller->DestroyLevel();
-    UIController* ui = UI();
-    if (ui && ui->endless) {
-        ui->endless->OnOpen();
+    if (auto* endless = UI() ? UI()->Find<BaseUI>("Endless") : nullptr) {
+        endless->OnOpen();
     } else {
         engine::LogWarning("Win: every level is passed and there is no endless screen yet");
         OpenLevelSelect();

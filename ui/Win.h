@@ -8,9 +8,11 @@
 //   1.25 – 1.5 s  btnNextOnReplay (next, no coins; ordinary levels only)
 //   2.75 – 3.0 s  btnNextLevel (next, collects coinEarned)
 //
-// Coins reach the store only on: the 10-coin bonus on opening after a new level, coinEarned on
-// Next or Back, coinEarned × 5 on a video watched to the end. Its centerPoint is where the win
-// camera zoom centres the level's win focus.
+// The win's coins (coinEarned, and the new-level bonus) are stored by the controller with the
+// win's progress at the moment of the win; this screen shows them arriving: the counter opens
+// without coinEarned and pulses up to the balance on Next. Only a video watched to the end adds
+// more: the rest of coinEarned × 5. Its centerPoint is where the win camera zoom centres the
+// level's win focus.
 
 #include <vector>
 
@@ -28,7 +30,6 @@ class IRoomPopup;
 
 class Win : public BaseUI {
 public:
-    static constexpr int kNewLevelBonusCoins = 10;
     static constexpr int kExtraCoinFactor = 5;
     static constexpr float kFadeInTime = 1.0f;
     static constexpr float kButtonGrowTime = 0.25f;
@@ -40,8 +41,6 @@ public:
     static constexpr int kSecondRoomLevel = 61;  // stored level after winning level 60
     static constexpr int kRoomCoinsFirstTime = 250;
     static constexpr int kRoomCoins = 500;
-    static constexpr int kReplayLevelMin = 15;  // random level after the last one, inclusive
-    static constexpr int kReplayLevelMax = 29;
 
     // Authored (layout).
     engine::Transform* centerPoint = nullptr;  // world point the win focus is centred on
@@ -63,6 +62,7 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+    void OnBack() override { OnClickBack(); }
     void OnClickNextLevel();
     void OnClickExtraCoin();
     void OnClickNextLevelOnReplay();
@@ -74,11 +74,11 @@ public:
 
 private:
     void WireButtons();
-    void CreditNewLevelBonus();
+    void ShowCoinsBeforeCollect();
     void HideButtons();
     void ShowButtonsInTurn();
     void ShowEndingImage();
-    void CollectAndGoOn(int coins);
+    void CollectAndGoOn(int extraCoins);  // the coins not stored at the win, if any
     void CheckRoom();
     void OpenPlayScreen();
 };

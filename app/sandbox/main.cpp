@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         std::fputs(engine::AppUsage("stickfling-sandbox").c_str(), parsed.ok ? stdout : stderr);
         return parsed.ok ? 0 : 2;
     }
+    parsed.options.logFileName = "stickfling-sandbox.log";
     engine::App app(parsed.options);
     return app.Run(Sandbox::Hooks());
 }

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyState.h"
 #include "engine/input/PointerState.h"
+#include "engine/input/SdlKeyFeed.h"
 #include "engine/input/SdlPointerFeed.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -69,6 +72,7 @@ public:
     void PointerDown(Vec2 p) override { app.Pointer().Press(p); }
     void PointerMove(Vec2 p) override { app.Pointer().Move(p); }
     void PointerUp(Vec2 p) override { app.Pointer().Release(p); }
+    void KeyDown(Key key) override { app.Keys().Press(key); }
     Vec2 WorldToScreen(Vec2 world) override {
         return engine::WorldToScreen(app.WorldCamera(), world);
     }
@@ -93,7 +97,8 @@ App::App(AppOptions o) : options(std::move(o)) {
     dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    if (options.logToFile && !ec) logging::OpenFile(dataDir / "stickfling.log");
+    if (options.logToFile && !options.logFileName.empty() && !ec)
+        logging::OpenFile(dataDir / options.logFileName);
 
     uint64_t seed = options.hasSeed      ? options.seed
                     : options.isHeadless ? 0
@@ -103,6 +108,8 @@ App::App(AppOptions o) : options(std::move(o)) {
     store = std::make_unique<SettingsStore>(dataDir / SettingsStore::FileName);
     Prefs::Bind(store.get());
 
+    // A phone's back key comes to the game as a key instead of closing the app behind its back.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (!options.isHeadless && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogError(std::string("Could not start the window system, running headless: ") +
                  SDL_GetError());
@@ -117,6 +124,9 @@ App::App(AppOptions o) : options(std::move(o)) {
 
     pointer = std::make_unique<PointerState>();
     Input::SetState(pointer.get());
+    keys = std::make_unique<KeyState>();
+    Input::SetKeyState(keys.get());
+    Application::SetQuitHandler([this] { RequestQuit(); });
     scene = std::make_unique<Scene>();
     // Engine systems go in before any game object exists, so none is added lazily mid-step.
     RegisterEngineComponents();
@@ -138,7 +148,9 @@ App::App(AppOptions o) : options(std::move(o)) {
 
 App::~App() {
     scene.reset();
+    Application::SetQuitHandler(nullptr);
     Input::SetState(nullptr);
+    Input::SetKeyState(nullptr);
     Prefs::Bind(nullptr);
     device.reset();
     logging::CloseFile();
@@ -152,6 +164,9 @@ RenderDevice& App::Device() {
 }
 PointerState& App::Pointer() {
     return *pointer;
+}
+KeyState& App::Keys() {
+    return *keys;
 }
 
 void App::AddDrawPass(std::function<void(RenderDevice&)> pass) {
@@ -207,9 +222,14 @@ void App::StepFrame(float dt) {
     ++frameIndex;
 }
 
+void App::BeginInputFrame() {
+    pointer->BeginFrame();
+    keys->BeginFrame();
+}
+
 void App::RunHeadless() {
     while (!IsRunOver()) {
-        pointer->BeginFrame();
+        BeginInputFrame();
         StepFrame(static_cast<float>(kVirtualFrame));
         now = frameIndex * kVirtualFrame;
         TakeDueScreenshots(false);
@@ -230,12 +250,12 @@ void App::RunWindow() {
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!IsRunOver()) {
-        // The events polled now belong to this frame: the pointer's went-down and went-up flags
-        // they set must survive until the UI and the game have read them in StepFrame.
-        pointer->BeginFrame();
+        // The events polled now belong to this frame: the went-down and went-up flags they set
+        // must survive until the UI and the game have read them in StepFrame.
+        BeginInputFrame();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (feed.Feed(e)) continue;
+            if (FeedSdlKey(e, *keys) || feed.Feed(e)) continue;
             switch (e.type) {
                 case SDL_QUIT:
                     isQuitRequested = true;
@@ -255,6 +275,9 @@ void App::RunWindow() {
                                e.window.event == SDL_WINDOWEVENT_SHOWN) {
                         if (isPaused) last = SDL_GetPerformanceCounter();
                         SetPaused(false);
+                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                               e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                        scene->SendApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
                     } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         feed.SetWindowSize(Vec2{float(e.window.data1), float(e.window.data2)},
                                            device->Size());
@@ -264,6 +287,9 @@ void App::RunWindow() {
                     break;
             }
         }
+        // Nothing is left to step or draw once the window is closing: the stored state is
+        // already written, and a last frame would only delay the exit.
+        if (isQuitRequested) break;
         if (isPaused) {
             SDL_Delay(50);
             continue;
@@ -305,13 +331,7 @@ void App::WriteScreenshot(const std::string& file) {
 }
 
 nlohmann::json App::StateJson() const {
-    nlohmann::json state = {
-        {"time", std::round(now * 1000.0) / 1000.0},
-        {"screen", nullptr},
-        {"popups", nlohmann::json::array()},
-        {"level", nullptr},
-        {"isFlyingCoin", false},
-    };
+    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0}};
     if (hooks.fillState) hooks.fillState(state);
     state["prefs"] = PrefsJson(*store);
     return state;

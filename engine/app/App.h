@@ -4,7 +4,9 @@
 //
 // Headless runs use a virtual 60 Hz clock, open no window and no audio device, and are
 // deterministic. In a window, no game time passes while the window is minimised or the app is in
-// the background; closing the window runs the application-quit callbacks.
+// the background; losing the input focus only tells the game (OnApplicationFocus). Closing the
+// window ends the loop at once, before another frame is stepped or drawn, and runs the
+// application-quit callbacks.
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,7 @@ class App;
 class Scene;
 class RenderDevice;
 class PointerState;
+class KeyState;
 class SettingsStore;
 class AudioSystem;
 class UISystem;
@@ -38,7 +41,7 @@ struct GameHooks {
     std::function<std::optional<Vec2>(std::string_view)> screenPositionOf;
     // The loaded level's stored solution as script lines.
     std::function<std::optional<std::vector<std::string>>()> solutionSteps;
-    // Adds the game's fields to the state dump ("screen", "popups", "level", "isFlyingCoin").
+    // Adds the game's fields to the state dump; the host writes only "time" and "prefs".
     std::function<void(nlohmann::json&)> fillState;
 };
 
@@ -62,6 +65,7 @@ public:
     Scene& GetScene();
     RenderDevice& Device();
     PointerState& Pointer();
+    KeyState& Keys();
     // Game time of the host: frames × 1/60 s headless, real seconds in a window, unscaled.
     double Now() const { return now; }
 
@@ -82,6 +86,8 @@ private:
     bool IsRunOver() const;
     void RunHeadless();
     void RunWindow();
+    // Starts a frame's input: the went-down and went-up flags of the last frame clear.
+    void BeginInputFrame();
     void StepFrame(float dt);
     // Minimised or in the background: no game time passes and the sound holds.
     void SetPaused(bool paused);
@@ -92,6 +98,7 @@ private:
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<RenderDevice> device;
     std::unique_ptr<PointerState> pointer;
+    std::unique_ptr<KeyState> keys;
     std::unique_ptr<Scene> scene;
     AudioSystem* audio = nullptr;
     UISystem* ui = nullptr;

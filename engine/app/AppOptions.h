@@ -29,6 +29,8 @@ struct AppOptions {
     bool hasSeed = false;
     std::optional<int> level;
     bool logToFile = true;
+    std::string
+        logFileName;  // the log file in the data folder; empty: the log stays on the console
 };
 
 struct ParseResult {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/KeyState.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ public:
     virtual void PointerDown(Vec2 screen) = 0;
     virtual void PointerMove(Vec2 screen) = 0;
     virtual void PointerUp(Vec2 screen) = 0;
+    // A key press, delivered through the same path as a real key.
+    virtual void KeyDown(Key key) = 0;
     virtual Vec2 WorldToScreen(Vec2 world) = 0;
     // True/false for a condition the game knows ("screen Win", "level won"), nothing otherwise.
     virtual std::optional<bool> Condition(std::string_view condition) = 0;

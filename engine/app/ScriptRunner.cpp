@@ -1,5 +1,7 @@
 #include "engine/app/ScriptRunner.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -8,7 +10,7 @@
 
 namespace engine {
 
-enum class StepKind { Wait, Until, Down, Move, Up, Swipe, Tap, Solve, Screenshot, Dump };
+enum class StepKind { Wait, Until, Down, Move, Up, Swipe, Tap, Key, Solve, Screenshot, Dump };
 
 struct ScriptRunner::Step {
     StepKind kind = StepKind::Wait;
@@ -20,6 +22,7 @@ struct ScriptRunner::Step {
     bool isWorld = false;
     int phase = 0;  // progress of multi-frame steps (swipe, tap)
     Vec2 tapPoint;
+    Key key = Key::Back;
 };
 
 namespace {
@@ -27,8 +30,19 @@ namespace {
 constexpr int kSwipeMoves = 4;
 constexpr double kTapHold = 0.1;
 
+// Scripts are outside input: a time or a point past these would never end a run or would put
+// an infinity into the pointer.
+constexpr double kMaxStepSeconds = 1e6;
+constexpr double kMaxCoordinate = 1e6;
+
+bool IsWithin(const nlohmann::json& j, double limit) {
+    return j.is_number() && std::fabs(j.get<double>()) <= limit;
+}
+
 bool ReadPoint(const nlohmann::json& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    if (!j.is_array() || j.size() != 2 || !IsWithin(j[0], kMaxCoordinate) ||
+        !IsWithin(j[1], kMaxCoordinate))
+        return false;
     out = {j[0].get<float>(), j[1].get<float>()};
     return true;
 }
@@ -38,10 +52,16 @@ bool ParseStep(const nlohmann::json& j, ScriptRunner::Step& s, std::string& erro
         error = "a step must be a JSON object";
         return false;
     }
-    s.isWorld = j.value("world", false);
+    if (j.contains("world")) {
+        if (!j["world"].is_boolean()) {
+            error = "\"world\" needs true or false";
+            return false;
+        }
+        s.isWorld = j["world"].get<bool>();
+    }
     auto number = [&](const char* key, double& out) {
-        if (!j[key].is_number()) {
-            error = std::string("\"") + key + "\" needs a number";
+        if (!IsWithin(j[key], kMaxStepSeconds) || j[key].get<double>() < 0.0) {
+            error = std::string("\"") + key + "\" needs a number of seconds from 0 to 1000000";
             return false;
         }
         out = j[key].get<double>();
@@ -90,6 +110,16 @@ bool ParseStep(const nlohmann::json& j, ScriptRunner::Step& s, std::string& erro
         s.kind = StepKind::Tap;
         return text("tap");
     }
+    if (j.contains("key")) {
+        s.kind = StepKind::Key;
+        if (!text("key")) return false;
+        if (s.text != "back") {
+            error = "unknown key \"" + s.text + "\" (known: \"back\")";
+            return false;
+        }
+        s.key = Key::Back;
+        return true;
+    }
     if (j.contains("solve")) {
         s.kind = StepKind::Solve;
         return true;
@@ -136,6 +166,11 @@ ScriptRunner::ScriptRunner() = default;
 ScriptRunner::~ScriptRunner() = default;
 
 std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        LogError("Script " + path + " is not a file");
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         LogError("Could not read script " + path);
@@ -172,9 +207,9 @@ void ScriptRunner::Update(double now, ScriptHost& host) {
         if (hasFailed || !done) return;
         ++current;
         stepStart = -1.0;
-        // Pointer events take their frame; everything else lets the next step run now.
+        // Input events take their frame; everything else lets the next step run now.
         if (kind == StepKind::Down || kind == StepKind::Move || kind == StepKind::Up ||
-            kind == StepKind::Swipe || kind == StepKind::Tap)
+            kind == StepKind::Swipe || kind == StepKind::Tap || kind == StepKind::Key)
             return;
     }
 }
@@ -242,6 +277,9 @@ bool ScriptRunner::RunStep(Step& s, double now, ScriptHost& host) {
             host.PointerUp(s.tapPoint);
             return true;
         }
+        case StepKind::Key:
+            host.KeyDown(s.key);
+            return true;
         case StepKind::Solve: {
             auto lines = host.SolutionSteps();
             if (!lines) {

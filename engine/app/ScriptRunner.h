@@ -8,6 +8,7 @@
 //   {"down"|"move"|"up": [x, y], "world": b} pointer events in screen pixels or world units
 //   {"swipe": [[x0, y0], [x1, y1]], "hold": S, "world": b}
 //   {"tap": "Win/btnNextLevel"}              press and release at the object's screen centre
+//   {"key": "back"}                          the back key (Escape, a phone's back key)
 //   {"solve": true}                          play the loaded level's stored solution from now
 //   {"screenshot": "F.png"} / {"dump": "F.json"}
 

@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 PointerState defaultState;
 PointerState* installed = nullptr;
+KeyState defaultKeys;
+KeyState* installedKeys = nullptr;
 }  // namespace
 
 PointerState& Input::State() {
@@ -13,6 +15,16 @@ PointerState& Input::State() {
 }
 void Input::SetState(PointerState* state) {
     installed = state;
+}
+KeyState& Input::Keys() {
+    return installedKeys ? *installedKeys : defaultKeys;
+}
+void Input::SetKeyState(KeyState* state) {
+    installedKeys = state;
+}
+
+bool Input::GetKeyDown(Key key) {
+    return Keys().WentDown(key);
 }
 
 bool Input::GetPointerDown() {

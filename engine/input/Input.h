@@ -1,10 +1,13 @@
 #pragma once
-// Static access to the primary pointer for game code:
+// Static access to the primary pointer and the keys for game code:
 //
 //   if (Input::GetPointerDown()) start = camera.ScreenToWorld(Input::PointerPosition());
 //
-// Reads the state the host installed with SetState (a default, idle one otherwise).
+//   if (Input::GetKeyDown(Key::Back)) GoBackOneStep();
+//
+// Reads the states the host installed with SetState and SetKeyState (idle defaults otherwise).
 
+#include "engine/input/KeyState.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -26,9 +29,14 @@ public:
     static bool IsMultiTouchEnabled() { return isMultiTouchEnabled; }
     static void SetMultiTouchEnabled(bool enabled) { isMultiTouchEnabled = enabled; }
 
+    // Went down during this frame.
+    static bool GetKeyDown(Key key);
+
     static PointerState& State();
+    static KeyState& Keys();
     // nullptr goes back to the default state.
     static void SetState(PointerState* state);
+    static void SetKeyState(KeyState* state);
 
 private:
     static inline bool isMultiTouchEnabled = false;

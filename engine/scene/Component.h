@@ -59,6 +59,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The window gained or lost the input focus (another window came over it).
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}

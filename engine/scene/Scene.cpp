@@ -242,13 +242,21 @@ void Scene::Quit() {
     delayedDestroys.clear();
 }
 
-void Scene::SendApplicationPause(bool paused) {
+void Scene::SendToAll(void (Component::*hook)(bool), bool value) {
     std::vector<Component*> all;
     for (GameObject* root : roots)
         root->GetComponentsInChildren(all, false);
     std::vector<Ref<Component>> refs(all.begin(), all.end());
     for (auto& ref : refs)
-        if (Component* c = ref.Get()) c->OnApplicationPause(paused);
+        if (Component* c = ref.Get()) (c->*hook)(value);
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    SendToAll(&Component::OnApplicationPause, paused);
+}
+
+void Scene::SendApplicationFocus(bool hasFocus) {
+    SendToAll(&Component::OnApplicationFocus, hasFocus);
 }
 
 GameObject* Scene::FindByNamePath(std::string_view namePath) const {

@@ -52,6 +52,7 @@ public:
     void Quit();
     bool HasQuit() const { return hasQuit; }
     void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool hasFocus);
 
     const std::vector<GameObject*>& Roots() const { return roots; }
     // Finds an object by a name path such as "Win/btnNextLevel": the last name is the object's,
@@ -92,6 +93,8 @@ private:
     void Detach(GameObject* object);
     void AttachRoot(GameObject* object);
     void ForEachLive(void (Component::*hook)());
+    // Every component of the active tree, whether or not it takes updates.
+    void SendToAll(void (Component::*hook)(bool), bool value);
 
     Clock clock;
     RoutineScheduler routines{clock};

@@ -25,6 +25,9 @@ SettingsStore& Prefs::Store() {
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     return Store().GetInt(key, defaultValue);
 }
+int Prefs::GetInt(std::string_view key, int defaultValue, int min, int max) {
+    return Store().GetInt(key, defaultValue, min, max);
+}
 void Prefs::SetInt(std::string_view key, int value) {
     Store().SetInt(key, value);
 }
@@ -51,6 +54,16 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 void Prefs::DeleteAll() {
     Store().DeleteAll();
+}
+
+void Prefs::Batch(const std::function<void()>& writes) {
+    Store().Batch(writes);
+}
+bool Prefs::IsSaving() {
+    return Store().IsSaving();
+}
+void Prefs::RetrySave() {
+    Store().RetrySave();
 }
 
 }  // namespace engine

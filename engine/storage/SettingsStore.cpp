@@ -1,13 +1,18 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <unordered_set>
@@ -25,11 +30,32 @@
 // consistent; NORMAL may lose the last writes on power loss, never corrupt the database.
 // WAL rather than a rollback journal: a commit is one sequential append instead of writing a
 // journal, the page and deleting the journal again.
+//
+// Unsaved writes. A write the file refuses goes into `unsaved`, an overlay that reads consult
+// before the file. While it holds anything, every write joins it and the whole overlay is stored
+// in one BEGIN IMMEDIATE ... COMMIT, so the file only ever moves from one state the game wrote to
+// the next; a batch is the same overlay flushed once at its end. A file opened read-only is kept
+// open for reading, and each retry first checks whether it can be opened for writing again.
 
 namespace engine {
 namespace {
 
 using Number = std::variant<int64_t, double>;
+
+// A stored value as read: what the game writes (whole numbers, reals, texts) and what only damage
+// or other tools leave (binary data, texts too long to be the game's).
+struct Blob {
+    std::string bytes;
+};
+struct Oversized {};
+using Value = std::variant<int64_t, double, std::string, Blob, Oversized>;
+// A value the game writes; none is a deletion.
+using Written = std::optional<std::variant<int64_t, double, std::string>>;
+
+template <typename... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
 
 // Longer stored texts are damage, not anything the game writes.
 constexpr int kMaxTextBytes = 1 << 20;
@@ -84,6 +110,14 @@ double FloatToStoredReal(float value) {
     return real;
 }
 
+// SQLite's own decimal form of a real, as a CAST to TEXT gives it.
+std::string RealText(double value) {
+    char* text = sqlite3_mprintf("%!.15g", value);
+    std::string result = text ? text : "";
+    sqlite3_free(text);
+    return result;
+}
+
 // integrity_check reports over several lines; a log entry is one.
 std::string OneLine(std::string text) {
     const std::string_view banner = "*** in database main ***\n";
@@ -118,9 +152,37 @@ bool HasForeignHeader(const std::filesystem::path& file) {
     return std::memcmp(header, Magic, sizeof Magic) != 0;
 }
 
-// Why an open failed decides what happens to the file: a damaged one is moved aside, a busy or
-// unwritable one is left alone and the store runs in memory.
-enum class OpenResult { Ok, Damaged, Unwritable };
+// Why an open failed decides what happens to the file: a damaged one is moved aside, one that
+// reads but cannot be written is read, one that cannot even be read is left alone and the store
+// runs in memory.
+enum class OpenResult { Ok, ReadOnly, Damaged, Unwritable };
+
+// How a file is opened: for writing, for reading, or for reading a file with no WAL beside it in a
+// folder where SQLite could not create one (it then reads the file as it is, without locks).
+enum class Access { ReadWrite, ReadOnly, Immutable };
+
+bool IsReadOnlyCode(int code) {
+    return (code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN;
+}
+
+// Percent-escapes what a URI filename would read as its own syntax.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool IsWritable(const std::filesystem::path& file) {
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
 
 OpenResult Classify(int code) {
     switch (code & 0xff) {
@@ -204,6 +266,46 @@ std::string ColumnBlob(sqlite3_stmt* stmt, int column) {
                 : std::string();
 }
 
+// The column as a value; none for NULL. With `maxBytes`, a longer text or blob is Oversized and
+// never copied.
+std::optional<Value> ColumnValue(sqlite3_stmt* stmt, int column, int maxBytes) {
+    int type = sqlite3_column_type(stmt, column);
+    if ((type == SQLITE_TEXT || type == SQLITE_BLOB) &&
+        sqlite3_column_bytes(stmt, column) > maxBytes)
+        return Oversized{};
+    switch (type) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(stmt, column);
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt, column);
+        case SQLITE_TEXT:
+            return ColumnText(stmt, column);
+        case SQLITE_BLOB:
+            return Blob{ColumnBlob(stmt, column)};
+        default:
+            return std::nullopt;
+    }
+}
+
+Value ToValue(const Written::value_type& written) {
+    return std::visit([](const auto& v) { return Value{v}; }, written);
+}
+
+// Writes the file has refused (or a batch has not stored yet), newest per key.
+struct Unsaved {
+    bool isCleared = false;  // DeleteAll came first: nothing in the file counts any more
+    std::map<std::string, Written, std::less<>> values;
+
+    bool IsEmpty() const { return !isCleared && values.empty(); }
+    void Keep(std::string_view key, Written value) {
+        values.insert_or_assign(std::string(key), std::move(value));
+    }
+    void Clear() {
+        values.clear();
+        isCleared = true;
+    }
+};
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -214,7 +316,19 @@ struct SettingsStore::Impl {
     // Keys whose stored value could not be read as asked, already said in the log.
     mutable std::unordered_set<std::string> unreadableKeys;
 
-    ~Impl() { Close(); }
+    Unsaved unsaved;
+    int batchDepth = 0;
+    bool isReadOnlyFile = false;    // db reads the file but cannot write it
+    bool isMemoryFallback = false;  // the file could not be read at all
+    bool isHolding = false;         // writes are not reaching the file; said once in the log
+    std::string lastProblem;        // why the last write failed
+
+    ~Impl() {
+        if (!unsaved.IsEmpty() && !Flush())
+            LogError("Settings changes that could not be saved to " + path.string() +
+                     " are lost on quitting");
+        Close();
+    }
 
     // A stored value that cannot be what the game asks for is a damaged save: said once per key,
     // in plain words, and the caller's default stands in for it.
@@ -263,28 +377,48 @@ struct SettingsStore::Impl {
         return ColumnText(run.Get(), 0);
     }
 
-    OpenResult TryOpenFile(std::string& problem) {
+    // Ok and ReadOnly leave `db` open on the file; ReadOnly without a prefs table leaves the
+    // statements unprepared, so the file reads as empty.
+    OpenResult TryOpenFile(Access access, std::string& problem) {
         Close();
+        // A pipe, a device or a folder in the save's place would block the read or fail it
+        // forever: it is set aside like any other damage.
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+            problem = "it is not a regular file";
+            return OpenResult::Damaged;
+        }
         if (HasForeignHeader(path)) {
             problem = "file is not a database";
             return OpenResult::Damaged;
         }
-        int rc =
-            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int rc = access == Access::ReadWrite
+                     ? sqlite3_open_v2(path.c_str(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                 : access == Access::ReadOnly
+                     ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
+                     : sqlite3_open_v2(FileUri(path).c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc != SQLITE_OK) {
             problem = Error();
             return rc == SQLITE_NOTADB ? OpenResult::Damaged : OpenResult::Unwritable;
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
+        // Closing leaves the WAL for the next open to replay instead of copying it into the
+        // database with two fsyncs: every commit is already as safe as it will get, and the
+        // checkpoint was most of the time a closed window took to go away.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // The first statement reads the header: a file that is not a database fails here.
-        rc = Exec("PRAGMA journal_mode=WAL");
-        if (rc == SQLITE_OK)
-            rc = Exec(durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL"
-                                                          : "PRAGMA synchronous=NORMAL");
-        if (rc != SQLITE_OK) {
-            problem = Error();
-            return Classify(rc);
+        if (access == Access::ReadWrite) {
+            rc = Exec("PRAGMA journal_mode=WAL");
+            if (rc == SQLITE_OK)
+                rc = Exec(durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL"
+                                                              : "PRAGMA synchronous=NORMAL");
+            if (rc != SQLITE_OK) {
+                problem = Error();
+                return Classify(rc);
+            }
         }
         std::string integrity = IntegrityProblem(rc);
         if (rc != SQLITE_OK) {
@@ -295,17 +429,35 @@ struct SettingsStore::Impl {
             problem = "integrity check: " + OneLine(integrity);
             return OpenResult::Damaged;
         }
-        if (sqlite3_db_readonly(db, "main") == 1) {
-            problem = "the file is read-only";
-            return OpenResult::Unwritable;
-        }
-        rc = Exec(CreateTableSql);
-        if (rc == SQLITE_OK) rc = PrepareAll();
-        if (rc != SQLITE_OK) {
+        rc = Exec(CreateTableSql);  // a no-op, also when read-only, once the table exists
+        bool hasTable = rc == SQLITE_OK;
+        if (!hasTable && !IsReadOnlyCode(rc)) {
             problem = Error();
             return Classify(rc);
         }
+        if (hasTable) rc = PrepareAll();
+        if (rc != SQLITE_OK && hasTable) {
+            problem = Error();
+            return Classify(rc);
+        }
+        if (!hasTable || sqlite3_db_readonly(db, "main") == 1) {
+            problem = "the file is read-only";
+            return OpenResult::ReadOnly;
+        }
         return OpenResult::Ok;
+    }
+
+    // For a file that cannot be opened for writing: reads it as it is, if at all possible.
+    OpenResult TryOpenForReading() {
+        std::string why;
+        OpenResult result = TryOpenFile(Access::ReadOnly, why);
+        // Without a WAL beside the file, the file alone is all there is to read.
+        std::error_code ec;
+        bool hasWal = std::filesystem::file_size(path.string() + "-wal", ec) > 0 && !ec;
+        if (result != OpenResult::ReadOnly && !hasWal) result = TryOpenFile(Access::Immutable, why);
+        if (result == OpenResult::ReadOnly) return result;
+        Close();
+        return OpenResult::Unwritable;
     }
 
     void OpenMemory() {
@@ -317,6 +469,12 @@ struct SettingsStore::Impl {
             LogError("Settings store could not start even in memory: " + Error());
             Close();
         }
+    }
+
+    void FallBackToMemory(const std::string& why) {
+        LogError(why + "; settings are kept in memory and will not be saved");
+        OpenMemory();
+        isMemoryFallback = true;
     }
 
     // Renames the file and its side files (same suffixes, so SQLite can still open the copy).
@@ -347,41 +505,160 @@ struct SettingsStore::Impl {
         if (!file.parent_path().empty())
             std::filesystem::create_directories(file.parent_path(), ec);
         if (ec) {
-            LogError("Settings folder " + file.parent_path().string() + " cannot be created (" +
-                     ec.message() + "); settings are kept in memory and will not be saved");
-            OpenMemory();
+            FallBackToMemory("Settings folder " + file.parent_path().string() +
+                             " cannot be created (" + ec.message() + ")");
             return;
         }
         std::string problem;
-        OpenResult result = TryOpenFile(problem);
-        if (result == OpenResult::Damaged && MoveAside(problem)) result = TryOpenFile(problem);
+        OpenResult result = TryOpenFile(Access::ReadWrite, problem);
+        if (result == OpenResult::Damaged && MoveAside(problem))
+            result = TryOpenFile(Access::ReadWrite, problem);
+        if (result == OpenResult::Unwritable) result = TryOpenForReading();
         if (result == OpenResult::Ok) return;
-        LogError("Settings file " + path.string() + " cannot be used (" + problem +
-                 "); settings are kept in memory and will not be saved");
-        OpenMemory();
+        if (result == OpenResult::ReadOnly) {
+            isReadOnlyFile = true;
+            isHolding = true;
+            LogError("Settings file " + path.string() + " cannot be written (" + problem +
+                     "); its settings are read, and changes are kept until it can be written");
+            return;
+        }
+        FallBackToMemory("Settings file " + path.string() + " cannot be used (" + problem + ")");
     }
 
-    // Steps `get` for `key`; the caller reads column 0 while `run` lives.
-    bool Find(StatementRun& run, std::string_view key) {
-        if (!run.IsReady()) return false;
+    // --- Reading -------------------------------------------------------------------------------
+
+    // The value under `key`: the newest unsaved write, else the file's. Texts past the size the
+    // game writes come back Oversized.
+    std::optional<Value> Lookup(std::string_view key) {
+        if (!unsaved.IsEmpty()) {
+            if (auto it = unsaved.values.find(key); it != unsaved.values.end())
+                return it->second ? std::optional<Value>(ToValue(*it->second)) : std::nullopt;
+            if (unsaved.isCleared) return std::nullopt;
+        }
+        StatementRun run(get);
+        if (!run.IsReady()) return std::nullopt;
         run.BindText(1, key);
         int rc = run.Step();
         if (rc == SQLITE_ROW) {
-            if (sqlite3_column_type(run.Get(), 0) != SQLITE_NULL) return true;
-            return Unreadable(key, "nothing (NULL)", "a value", false);
+            std::optional<Value> value = ColumnValue(run.Get(), 0, kMaxTextBytes);
+            if (!value) return Unreadable(key, "nothing (NULL)", "a value", value);
+            return value;
         }
         if (rc != SQLITE_DONE) LogError("Could not read setting " + std::string(key) + Where());
-        return false;
-    }
-
-    void Write(StatementRun& run, std::string_view key, const char* what) {
-        if (!run.IsReady()) return;
-        if (run.Step() != SQLITE_DONE)
-            LogError(std::string("Could not ") + what + " setting " + std::string(key) + Where());
+        return std::nullopt;
     }
 
     std::string Where() const {
         return " in " + (path.empty() ? std::string("memory") : path.string()) + ": " + Error();
+    }
+
+    // --- Writing -------------------------------------------------------------------------------
+
+    bool Stepped(StatementRun& run) {
+        if (run.IsReady() && run.Step() == SQLITE_DONE) return true;
+        lastProblem = run.IsReady() ? Error() : "the store is not open";
+        return false;
+    }
+
+    bool StepWrite(std::string_view key, const Written& value) {
+        StatementRun run(value ? set : remove);
+        if (!run.IsReady()) return Stepped(run);
+        run.BindText(1, key);
+        if (value)
+            std::visit(Overloaded{[&](int64_t v) { run.BindInt(2, v); },
+                                  [&](double v) { run.BindReal(2, v); },
+                                  [&](const std::string& v) { run.BindText(2, v); }},
+                       *value);
+        return Stepped(run);
+    }
+
+    bool ExecWrite(const char* sql) {
+        if (db && Exec(sql) == SQLITE_OK) return true;
+        lastProblem = Error();
+        return false;
+    }
+
+    bool StepClear() {
+        StatementRun run(removeAll);
+        return Stepped(run);
+    }
+
+    // Straight to the file while nothing waits; otherwise behind what waits, so that no write
+    // lands before an older one.
+    bool IsWritingThrough() const {
+        return batchDepth == 0 && unsaved.IsEmpty() && !isReadOnlyFile;
+    }
+
+    template <typename WriteThrough, typename KeepUnsaved>
+    void Change(WriteThrough writeThrough, KeepUnsaved keepUnsaved) {
+        if (IsWritingThrough()) {
+            if (writeThrough()) return;
+            keepUnsaved();
+            Hold();
+            return;
+        }
+        keepUnsaved();
+        if (batchDepth == 0) Flush();
+    }
+
+    // Stores every unsaved write in one transaction. Returns whether nothing is left unsaved.
+    bool Flush() {
+        if (isReadOnlyFile && !ReopenForWriting()) return false;
+        if (unsaved.IsEmpty()) {
+            Resume();
+            return true;
+        }
+        bool isStored = ExecWrite("BEGIN IMMEDIATE");
+        if (isStored && unsaved.isCleared) isStored = StepClear();
+        for (auto it = unsaved.values.begin(); isStored && it != unsaved.values.end(); ++it)
+            isStored = StepWrite(it->first, it->second);
+        if (isStored) isStored = ExecWrite("COMMIT");
+        if (!isStored) {
+            if (db && !sqlite3_get_autocommit(db)) Exec("ROLLBACK");
+            Hold();
+            return false;
+        }
+        unsaved = {};
+        Resume();
+        return true;
+    }
+
+    // The folder (where the WAL goes) and the files there are must be writable before a reopen
+    // is worth trying.
+    bool CanWriteFiles() const {
+        std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+        if (!IsWritable(folder)) return false;
+        for (const char* side : {"", "-wal", "-shm"}) {
+            std::filesystem::path file = path.string() + side;
+            std::error_code ec;
+            if (std::filesystem::exists(file, ec) && !IsWritable(file)) return false;
+        }
+        return true;
+    }
+
+    bool ReopenForWriting() {
+        if (!CanWriteFiles()) return false;
+        std::string problem;
+        OpenResult result = TryOpenFile(Access::ReadWrite, problem);
+        if (result == OpenResult::Ok) {
+            isReadOnlyFile = false;
+            return true;
+        }
+        if (result != OpenResult::ReadOnly) TryOpenForReading();
+        return false;
+    }
+
+    void Hold() {
+        if (isHolding) return;
+        isHolding = true;
+        LogError("Settings could not be saved to " + path.string() + " (" + lastProblem +
+                 "); changes are kept and saved as soon as the file can be written");
+    }
+
+    void Resume() {
+        if (!isHolding) return;
+        isHolding = false;
+        LogInfo("Settings are saved to " + path.string() + " again");
     }
 };
 
@@ -398,137 +675,161 @@ SettingsStore::SettingsStore(const std::filesystem::path& file, Durability durab
 SettingsStore::~SettingsStore() = default;
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    StatementRun run(impl->get);
-    if (!impl->Find(run, key)) return defaultValue;
-    sqlite3_stmt* stmt = run.Get();
-    switch (sqlite3_column_type(stmt, 0)) {
-        case SQLITE_INTEGER:
-            return ClampToInt(sqlite3_column_int64(stmt, 0));
-        case SQLITE_FLOAT: {
-            std::optional<int> whole = RealToInt(sqlite3_column_double(stmt, 0));
-            return whole ? *whole
-                         : impl->Unreadable(key, "a real that is no number", "a whole number",
-                                            defaultValue);
-        }
-        case SQLITE_TEXT: {
-            std::optional<Number> number = ParseNumber(ColumnText(stmt, 0));
-            if (!number) return impl->Unreadable(key, "text", "a whole number", defaultValue);
-            if (auto* whole = std::get_if<int64_t>(&*number)) return ClampToInt(*whole);
-            std::optional<int> rounded = RealToInt(std::get<double>(*number));
-            return rounded ? *rounded
-                           : impl->Unreadable(key, "text that is no number", "a whole number",
-                                              defaultValue);
-        }
-        case SQLITE_BLOB:
-            return impl->Unreadable(key, "binary data", "a whole number", defaultValue);
-        default:
-            return defaultValue;  // NULL: Find has said so
-    }
+    std::optional<Value> value = impl->Lookup(key);
+    if (!value) return defaultValue;
+    auto unreadable = [&](const char* stored) {
+        return impl->Unreadable(key, stored, "a whole number", defaultValue);
+    };
+    return std::visit(
+        Overloaded{[](int64_t v) { return ClampToInt(v); },
+                   [&](double v) {
+                       std::optional<int> whole = RealToInt(v);
+                       return whole ? *whole : unreadable("a real that is no number");
+                   },
+                   [&](const std::string& text) {
+                       std::optional<Number> number = ParseNumber(text);
+                       if (!number) return unreadable("text");
+                       if (auto* whole = std::get_if<int64_t>(&*number)) return ClampToInt(*whole);
+                       std::optional<int> rounded = RealToInt(std::get<double>(*number));
+                       return rounded ? *rounded : unreadable("text that is no number");
+                   },
+                   [&](const Blob&) { return unreadable("binary data"); },
+                   [&](Oversized) { return unreadable("more than 1 MiB"); }},
+        *value);
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue, int min, int max) const {
+    const int stored = GetInt(key, defaultValue);
+    const int sound = std::clamp(stored, min, max);
+    if (sound != stored && impl->unreadableKeys.emplace(key).second)
+        LogWarning("Setting " + std::string(key) + " holds " + std::to_string(stored) +
+                   ", outside " + std::to_string(min) + ".." + std::to_string(max) + "; using " +
+                   std::to_string(sound));
+    return sound;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    StatementRun run(impl->get);
-    if (!impl->Find(run, key)) return defaultValue;
-    sqlite3_stmt* stmt = run.Get();
-    switch (sqlite3_column_type(stmt, 0)) {
-        case SQLITE_INTEGER:
-            return static_cast<float>(sqlite3_column_int64(stmt, 0));
-        case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(stmt, 0));
-        case SQLITE_TEXT: {
-            std::optional<Number> number = ParseNumber(ColumnText(stmt, 0));
-            if (!number) return impl->Unreadable(key, "text", "a number", defaultValue);
-            return std::visit([](auto v) { return static_cast<float>(v); }, *number);
-        }
-        case SQLITE_BLOB:
-            return impl->Unreadable(key, "binary data", "a number", defaultValue);
-        default:
-            return defaultValue;  // NULL: Find has said so
-    }
+    std::optional<Value> value = impl->Lookup(key);
+    if (!value) return defaultValue;
+    auto unreadable = [&](const char* stored) {
+        return impl->Unreadable(key, stored, "a number", defaultValue);
+    };
+    return std::visit(Overloaded{[](int64_t v) { return static_cast<float>(v); },
+                                 [](double v) { return static_cast<float>(v); },
+                                 [&](const std::string& text) {
+                                     std::optional<Number> number = ParseNumber(text);
+                                     if (!number) return unreadable("text");
+                                     return std::visit([](auto v) { return static_cast<float>(v); },
+                                                       *number);
+                                 },
+                                 [&](const Blob&) { return unreadable("binary data"); },
+                                 [&](Oversized) { return unreadable("more than 1 MiB"); }},
+                      *value);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    StatementRun run(impl->get);
-    if (!impl->Find(run, key)) return std::string(defaultValue);
-    sqlite3_stmt* stmt = run.Get();
-    if (sqlite3_column_bytes(stmt, 0) > kMaxTextBytes)
-        return impl->Unreadable(key, "more than 1 MiB", "a text the game stores",
-                                std::string(defaultValue));
-    if (sqlite3_column_type(stmt, 0) == SQLITE_BLOB) return ColumnBlob(stmt, 0);
-    return ColumnText(stmt, 0);
+    std::optional<Value> value = impl->Lookup(key);
+    if (!value) return std::string(defaultValue);
+    return std::visit(Overloaded{[](int64_t v) { return std::to_string(v); },
+                                 [](double v) { return RealText(v); },
+                                 [](std::string& text) { return std::move(text); },
+                                 [](Blob& blob) { return std::move(blob.bytes); },
+                                 [&](Oversized) {
+                                     return impl->Unreadable(key, "more than 1 MiB",
+                                                             "a text the game stores",
+                                                             std::string(defaultValue));
+                                 }},
+                      *value);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-    StatementRun run(impl->get);
-    return impl->Find(run, key);
+    return impl->Lookup(key).has_value();
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
-    StatementRun run(impl->set);
-    if (!run.IsReady()) return;
-    run.BindText(1, key);
-    run.BindInt(2, value);
-    impl->Write(run, key, "save");
+    impl->Change([&] { return impl->StepWrite(key, int64_t{value}); },
+                 [&] { impl->unsaved.Keep(key, int64_t{value}); });
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
-    StatementRun run(impl->set);
-    if (!run.IsReady()) return;
-    run.BindText(1, key);
-    run.BindReal(2, FloatToStoredReal(value));
-    impl->Write(run, key, "save");
+    double stored = FloatToStoredReal(value);
+    impl->Change([&] { return impl->StepWrite(key, stored); },
+                 [&] { impl->unsaved.Keep(key, stored); });
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    StatementRun run(impl->set);
-    if (!run.IsReady()) return;
-    run.BindText(1, key);
-    run.BindText(2, value);
-    impl->Write(run, key, "save");
+    impl->Change([&] { return impl->StepWrite(key, std::string(value)); },
+                 [&] { impl->unsaved.Keep(key, std::string(value)); });
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
-    StatementRun run(impl->remove);
-    if (!run.IsReady()) return;
-    run.BindText(1, key);
-    impl->Write(run, key, "delete");
+    impl->Change([&] { return impl->StepWrite(key, std::nullopt); },
+                 [&] { impl->unsaved.Keep(key, std::nullopt); });
 }
 
 void SettingsStore::DeleteAll() {
-    StatementRun run(impl->removeAll);
-    impl->Write(run, "(all)", "delete");
+    impl->Change([&] { return impl->StepClear(); }, [&] { impl->unsaved.Clear(); });
+}
+
+void SettingsStore::Batch(const std::function<void()>& writes) {
+    struct Depth {
+        Impl& impl;
+        explicit Depth(Impl& i) : impl(i) { ++impl.batchDepth; }
+        ~Depth() {
+            if (--impl.batchDepth == 0) impl.Flush();
+        }
+    } depth(*impl);
+    writes();
+}
+
+bool SettingsStore::IsSaving() const {
+    return !impl->isHolding && !impl->isMemoryFallback;
+}
+
+void SettingsStore::RetrySave() {
+    if (impl->isHolding && impl->batchDepth == 0) impl->Flush();
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::Entries() const {
-    std::vector<Entry> entries;
+    std::map<std::string, Value, std::less<>> values;
     StatementRun run(impl->list);
-    if (!run.IsReady()) return entries;
-    int rc;
-    while ((rc = run.Step()) == SQLITE_ROW) {
-        sqlite3_stmt* stmt = run.Get();
-        Entry entry{.key = ColumnText(stmt, 0)};
-        switch (sqlite3_column_type(stmt, 1)) {
-            case SQLITE_INTEGER:
-                entry.intValue = sqlite3_column_int64(stmt, 1);
-                break;
-            case SQLITE_FLOAT:
-                entry.type = ValueType::Float;
-                entry.floatValue = sqlite3_column_double(stmt, 1);
-                break;
-            case SQLITE_TEXT:
-                entry.type = ValueType::Text;
-                entry.textValue = ColumnText(stmt, 1);
-                break;
-            case SQLITE_BLOB:
-                entry.type = ValueType::Text;
-                entry.textValue = ColumnBlob(stmt, 1);
-                break;
-            default:
-                continue;  // NULL: HasKey says no, so neither does the listing
+    if (run.IsReady() && !impl->unsaved.isCleared) {
+        int rc;
+        while ((rc = run.Step()) == SQLITE_ROW) {
+            // NULL: HasKey says no, so neither does the listing
+            if (std::optional<Value> value =
+                    ColumnValue(run.Get(), 1, std::numeric_limits<int>::max()))
+                values.emplace(ColumnText(run.Get(), 0), std::move(*value));
         }
+        if (rc != SQLITE_DONE) LogError("Could not list settings" + impl->Where());
+    }
+    for (const auto& [key, written] : impl->unsaved.values) {
+        if (written)
+            values.insert_or_assign(key, ToValue(*written));
+        else
+            values.erase(key);
+    }
+    std::vector<Entry> entries;
+    entries.reserve(values.size());
+    for (auto& [key, value] : values) {
+        Entry entry{.key = key};
+        std::visit(Overloaded{[&](int64_t v) { entry.intValue = v; },
+                              [&](double v) {
+                                  entry.type = ValueType::Float;
+                                  entry.floatValue = v;
+                              },
+                              [&](std::string& v) {
+                                  entry.type = ValueType::Text;
+                                  entry.textValue = std::move(v);
+                              },
+                              [&](Blob& v) {
+                                  entry.type = ValueType::Text;
+                                  entry.textValue = std::move(v.bytes);
+                              },
+                              [](Oversized) {}},
+                   value);
         entries.push_back(std::move(entry));
     }
-    if (rc != SQLITE_DONE) LogError("Could not list settings" + impl->Where());
     return entries;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/log/Log.h"
+#include "tests/support/TestSupport.h"
 
 using namespace engine;
 
@@ -25,6 +26,9 @@ struct FakeHost : ScriptHost {
     void PointerDown(Vec2 p) override { Note("down", p); }
     void PointerMove(Vec2 p) override { Note("move", p); }
     void PointerUp(Vec2 p) override { Note("up", p); }
+    void KeyDown(Key key) override {
+        events.push_back(std::to_string(frame) + (key == Key::Back ? " back" : " key"));
+    }
     Vec2 WorldToScreen(Vec2 w) override { return {w.x * 100 + 270, 480 - w.y * 100}; }
     std::optional<bool> Condition(std::string_view c) override {
         auto it = conditions.find(std::string(c));
@@ -102,6 +106,15 @@ TEST(ScriptRunner, SolveInsertsTheLevelSolutionAfterItself) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"6 down 5,5", "dump end.json"}));
 }
 
+TEST(ScriptRunner, KeyStepsTakeAFrameLikePointerSteps) {
+    auto r =
+        ScriptRunner::FromText("{\"key\": \"back\"}\n{\"key\": \"back\"}\n{\"up\": [1, 1]}", "t");
+    ASSERT_TRUE(r);
+    FakeHost host;
+    RunScript(*r, host);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"0 back", "1 back", "2 up 1,1"}));
+}
+
 struct FailCase {
     const char* name;
     const char* script;
@@ -135,6 +148,33 @@ TEST(ScriptRunner, MalformedLinesAreRefusedWithTheirLineNumber) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.jsonl:2"));
     EXPECT_FALSE(ScriptRunner::FromText("{\"swipe\": [1, 2]}", "bad.jsonl"));
     EXPECT_FALSE(ScriptRunner::FromText("{\"jump\": true}", "bad.jsonl"));
+    EXPECT_FALSE(ScriptRunner::FromText("{\"key\": \"home\"}", "bad.jsonl"));
+    EXPECT_TRUE(log.ContainsText("unknown key \"home\""));
+}
+
+// Values of the wrong type or past any run are refused like any other bad line, not thrown or
+// obeyed; the same reader takes the levels' stored solutions.
+TEST(ScriptRunner, HostileValuesAreRefusedWithTheirLine) {
+    for (const char* line : {
+             "{\"world\": \"yes\", \"down\": [1, 2]}",
+             "{\"wait\": 1e308}",
+             "{\"wait\": -1}",
+             "{\"until\": \"level won\", \"timeout\": 1e300}",
+             "{\"down\": [1e39, 2]}",
+             "{\"swipe\": [[0, 0], [1, 1]], \"hold\": \"long\"}",
+             "[1, 2]",
+         }) {
+        LogCapture log;
+        EXPECT_FALSE(ScriptRunner::FromText(std::string(line) + "\n", "bad.jsonl")) << line;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.jsonl:1")) << line;
+    }
+}
+
+TEST(ScriptRunner, AFolderIsNoScript) {
+    testsupport::TempDir dir;
+    LogCapture log;
+    EXPECT_FALSE(ScriptRunner::FromFile(dir.Path().string()));
+    EXPECT_TRUE(log.ContainsText("is not a file"));
 }
 
 TEST(AppOptions, ParsesEveryFlag) {

@@ -125,9 +125,11 @@ TEST_F(LocalStorageTest, SettersWriteTheirKeyAtOnce) {
         EXPECT_EQ(p.get(), !p.defaultValue) << p.name;
     }
     for (const IntProperty& p : intProperties) {
-        p.set(37);
-        EXPECT_EQ(Prefs::GetInt(p.key, -1), 37) << p.name;
-        EXPECT_EQ(p.get(), 37) << p.name;
+        // A sound value of each: there is one bonus level, number 1.
+        const int value = std::string_view(p.key) == LocalStorage::CurrentLevelBonusKey ? 1 : 37;
+        p.set(value);
+        EXPECT_EQ(Prefs::GetInt(p.key, -1), value) << p.name;
+        EXPECT_EQ(p.get(), value) << p.name;
     }
     for (const ListProperty& p : listProperties) {
         p.set({2, 5});

@@ -26,7 +26,7 @@ public:
 struct RoomCase {
     const char* name;
     int storedLevel;  // after the win
-    int coinsBefore;  // TotalCoinEarned before Next credits 50
+    int coinsBefore;  // TotalCoinEarned when Next is pressed, the win's 50 included
     bool isFirstOpenRoom;
     bool isRoom30Opened;
     bool isRoom60Opened;
@@ -37,14 +37,14 @@ struct RoomCase {
 };
 
 const RoomCase kRoomCases[] = {
-    {"FewCoins", 10, 150, false, false, false, false, true, false, 1},
-    {"FirstTimeAt250", 10, 200, false, false, false, false, true, true, 1},
-    {"LaterBelow500", 10, 400, true, false, false, false, true, false, 1},
-    {"LaterAt500", 10, 450, true, false, false, false, true, true, 1},
+    {"FewCoins", 10, 200, false, false, false, false, true, false, 1},
+    {"FirstTimeAt250", 10, 250, false, false, false, false, true, true, 1},
+    {"LaterBelow500", 10, 450, true, false, false, false, true, false, 1},
+    {"LaterAt500", 10, 500, true, false, false, false, true, true, 1},
     {"Level30OpensRoom2WhateverTheCoins", 31, 0, true, false, false, false, true, true, 2},
     {"Level30OnlyOnce", 31, 0, true, true, false, false, true, false, 1},
     {"Level60NeedsTheCoins", 61, 0, false, true, false, false, true, false, 1},
-    {"Level60WithCoinsOpensRoom3", 61, 200, false, true, false, false, true, true, 3},
+    {"Level60WithCoinsOpensRoom3", 61, 250, false, true, false, false, true, true, 3},
     {"EveryRoomUnlocked", 10, 1000, false, false, false, true, true, false, 1},
     {"NoRoomScreen", 31, 1000, false, false, false, false, false, false, 1},
 };

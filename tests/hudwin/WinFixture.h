@@ -10,7 +10,7 @@
 
 class WinFixture : public LevelFlowTest {
 protected:
-    Win& WinScreen() const { return *UIController::instance->win; }
+    Win& WinScreen() const { return *UIController::instance->Find<Win>("Win"); }
 
     // Plays `level` (stored progress `stored`) and wins it; returns once the win screen is open.
     void WinLevel(int level, int stored) {

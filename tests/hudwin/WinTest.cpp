@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/GameController.h"
 #include "gameplay/Level.h"
 #include "services/Bridge.h"
 #include "tests/hudwin/WinFixture.h"
@@ -63,13 +64,13 @@ TEST_F(WinTest, ButtonsGrowInOneAfterAnother) {
     EXPECT_FLOAT_EQ(WinScreen().canvasGroup->GetAlpha(), 1.0f);
 }
 
-TEST_F(WinTest, NewLevelBonusIsCreditedOnlyForANewLevel) {
+TEST_F(WinTest, TheWinsCoinsAreStoredAtTheWinWithANewLevelBonus) {
     struct Case {
         int stored;
         int expectedCoins;
     };
     // Level 6 with progress at 6 is new; with progress at 9 it is a replay.
-    for (const Case c : {Case{6, Win::kNewLevelBonusCoins}, Case{9, 0}}) {
+    for (const Case c : {Case{6, 50 + GameController::kNewLevelBonusCoins}, Case{9, 50}}) {
         SCOPED_TRACE(c.stored);
         LocalStorage::SetNumberOfCoin(0);
         StartOnMainMenu();
@@ -77,12 +78,14 @@ TEST_F(WinTest, NewLevelBonusIsCreditedOnlyForANewLevel) {
         EXPECT_EQ(LocalStorage::NumberOfCoin(), c.expectedCoins);
         EXPECT_EQ(WinScreen().textCoinEarned->GetText(), "50");
         EXPECT_EQ(WinScreen().textCoinExtra->GetText(), "250");
+        // The counter waits for Next's pulse to show the level's coins arrive.
+        EXPECT_EQ(UI().coinText->GetText(), std::to_string(c.expectedCoins - 50));
         scene->Quit();
         scene.reset();
     }
 }
 
-TEST_F(WinTest, NextCreditsTheCoinsOnceAndPlaysTheNextLevel) {
+TEST_F(WinTest, NextShowsTheStoredCoinsArriveOnceAndPlaysTheNextLevel) {
     StartOnMainMenu();
     WinLevel(6, 6);
     SettleButtons();
@@ -92,7 +95,8 @@ TEST_F(WinTest, NextCreditsTheCoinsOnceAndPlaysTheNextLevel) {
     WinScreen().OnClickBack();
     WinScreen().OnClickExtraCoin();
     Run(1.5f);
-    EXPECT_EQ(LocalStorage::NumberOfCoin(), before + 50);
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), before);
+    EXPECT_EQ(UI().coinText->GetText(), std::to_string(before));
     EXPECT_EQ(UI().CurrentScreenName(), "GamePlay");
     EXPECT_EQ(Controller().currentLevelID, 7);
     EXPECT_FALSE(CurrentLevel().isWin);
@@ -113,12 +117,12 @@ TEST_F(WinTest, FiveTimesPaysOnlyForAVideoWatchedToTheEnd) {
     Bridge::Instance()->isLocalRewardGrantedAtOnce = true;
     WinScreen().OnClickExtraCoin();
     Run(1.5f);
-    EXPECT_EQ(LocalStorage::NumberOfCoin(), before + 250);
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), before + 200);  // 50 of the 250 came with the win
     EXPECT_EQ(UI().CurrentScreenName(), "GamePlay");
     EXPECT_EQ(Controller().currentLevelID, 7);
 }
 
-TEST_F(WinTest, NextWithoutCoinsCreditsNothing) {
+TEST_F(WinTest, NextWithoutCoinsCreditsNothingMore) {
     StartOnMainMenu();
     WinLevel(6, 6);
     Run(1.6f);  // only the no-coins button is up
@@ -130,14 +134,14 @@ TEST_F(WinTest, NextWithoutCoinsCreditsNothing) {
     EXPECT_EQ(Controller().currentLevelID, 7);
 }
 
-TEST_F(WinTest, BackCreditsTheCoinsAndLeavesTheLevel) {
+TEST_F(WinTest, BackKeepsTheStoredCoinsAndLeavesTheLevel) {
     StartOnMainMenu();
     WinLevel(6, 6);
     SettleButtons();
     const int before = LocalStorage::NumberOfCoin();
     WinScreen().OnClickBack();
     Run(1.5f);
-    EXPECT_EQ(LocalStorage::NumberOfCoin(), before + 50);
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), before);
     EXPECT_EQ(Controller().currentLevel, nullptr);
     EXPECT_NE(UI().CurrentScreenName(), "Win");
     EXPECT_NE(UI().CurrentScreenName(), "GamePlay");
@@ -181,7 +185,7 @@ TEST_F(WinTest, BonusLevelShowsItsBonusCoinsAndTheBonusObjects) {
     for (int frame = 0; frame < 600 && UI().CurrentScreenName() != "Win"; ++frame)
         Frame();
     ASSERT_EQ(UI().CurrentScreenName(), "Win");
-    EXPECT_EQ(LocalStorage::NumberOfCoin(), before);  // no new-level bonus
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), before + 35);  // no new-level bonus
     EXPECT_EQ(WinScreen().coinEarned, 35);
     EXPECT_EQ(WinScreen().textCoinEarned->GetText(), "35");
     ASSERT_FALSE(WinScreen().listObjNext.empty());
@@ -208,19 +212,19 @@ protected:
     void SetUp() override {
         WinFixture::SetUp();
         UseLevel(LocalStorage::TotalLevel, "Plain");
-        for (int level = Win::kReplayLevelMin; level <= Win::kReplayLevelMax; ++level)
+        for (int level = GameController::kReplayFirstLevel;
+             level <= GameController::kReplayLastLevel; ++level)
             UseLevel(level, "Plain");
     }
 };
 
 TEST_F(LastLevelTest, NextOpensTheEndlessScreen) {
     StartOnMainMenu();
-    engine::GameObject* object = scene->CreateObject("Endless");
+    engine::GameObject* object = scene->CreateObject("Endless", &UI().GetGameObject());
     engine::GameObject* container = scene->CreateObject("Container", object);
     container->SetActive(false);
     auto* endless = object->AddComponent<FakeEndless>();
     endless->container = container;
-    UI().endless = endless;
     WinLevel(LocalStorage::TotalLevel, LocalStorage::TotalLevel);
     EXPECT_TRUE(LocalStorage::IsPassedAllLevel());
     SettleButtons();
@@ -236,8 +240,8 @@ TEST_F(LastLevelTest, NextWithoutCoinsPlaysARandomEarlierLevel) {
     WinScreen().OnClickNextLevelOnReplay();
     Run(1.5f);
     const int stored = LocalStorage::CurrentLevelID();
-    EXPECT_GE(stored, Win::kReplayLevelMin);
-    EXPECT_LE(stored, Win::kReplayLevelMax);
+    EXPECT_GE(stored, GameController::kReplayFirstLevel);
+    EXPECT_LE(stored, GameController::kReplayLastLevel);
     EXPECT_EQ(Controller().currentLevelID, stored);
     EXPECT_EQ(UI().CurrentScreenName(), "GamePlay");
     EXPECT_NE(GameController::instance->currentLevel, nullptr);

@@ -114,7 +114,7 @@ TEST_F(CollectiblesTest, BonusCoinsAndTheDoubleCoinsPickup) {
     Controller().DOWin(false);
     Run(4.0f);
     ASSERT_EQ(UI().CurrentScreenName(), "Win");
-    EXPECT_EQ(UI().win->coinEarned, 7);
+    EXPECT_EQ(UI().Find<Win>("Win")->coinEarned, 7);
     EXPECT_FALSE(UI().isFlyingCoin);
 }
 

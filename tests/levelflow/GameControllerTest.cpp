@@ -11,15 +11,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/Camera.h"
 #include "engine/scenerender/LineRenderer.h"
+#include "engine/scenerender/SpriteRenderer.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Hint.h"
+#include "gameplay/ISuggestionPopup.h"
+#include "gameplay/IUnlockRandomPopup.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
+#include "gameplay/LevelBounds.h"
 #include "gameplay/Pose.h"
+#include "services/Bridge.h"
 #include "tests/levelflow/LevelFlowScene.h"
 #include "ui/GamePlay.h"
-#include "ui/ISuggestionPopup.h"
-#include "ui/IUnlockRandomPopup.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -205,6 +208,41 @@ TEST_F(GameControllerTest, WinOpensTheWinScreenAfterTheZoom) {
     EXPECT_EQ(UI().CurrentScreenName(), "Win");
 }
 
+// A focus near the level's edge would zoom the view past its painted area, onto the camera's flat
+// clear colour: the view stops at the backdrop's edges instead.
+TEST_F(GameControllerTest, TheWinZoomKeepsToTheLevelsBackdrop) {
+    UseLevel(6, "Plain");
+    StartOnMainMenu();
+    PlayLevel(6);
+    engine::GameObject* backdrop =
+        scene->CreateObject("Background", &CurrentLevel().GetGameObject());
+    backdrop->AddComponent<engine::SpriteRenderer>(
+        engine::SpriteRendererDef{.size = {6.0f, 10.0f}, .sorting = {.layer = 0, .order = -100}});
+    ReachGoal();
+    Run(2.1f);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // The zoomed view is 5.4 x 9.6 at 540x960: it fits the 6 x 10 backdrop only near its middle.
+    EXPECT_NEAR(camera->Position().x, 0.3f, 1e-3);
+    EXPECT_NEAR(camera->Position().y, 0.2f, 1e-3);
+}
+
+TEST(LevelBounds, AViewKeepsInsideOrCentresWhereItIsWider) {
+    const engine::Rect bounds{-4.8f, -8.5f, 9.6f, 17.0f};
+    struct Case {
+        engine::Vec2 center, half, expected;
+    };
+    for (const Case& c : {
+             Case{{1.0f, 2.0f}, {2.7f, 4.8f}, {1.0f, 2.0f}},    // inside: unchanged
+             Case{{3.0f, -6.0f}, {2.7f, 4.8f}, {2.1f, -3.7f}},  // past two edges
+             Case{{3.0f, -6.0f}, {6.0f, 4.8f}, {0.0f, -3.7f}},  // wider than the backdrop
+         }) {
+        const engine::Vec2 got = LevelBounds::ClampCenter(c.center, c.half, bounds);
+        EXPECT_NEAR(got.x, c.expected.x, 1e-4);
+        EXPECT_NEAR(got.y, c.expected.y, 1e-4);
+    }
+}
+
 TEST_F(GameControllerTest, SkippingTheLastLevelsPicksWhereToGo) {
     UseLevel(79, "Plain");
     UseLevel(80, "Plain");
@@ -275,11 +313,11 @@ TEST_F(GameControllerTest, HardLevelOpensItsPopupOnceAndNotTheRandomUnlock) {
     UseLevel(13, "Hard");
     UseLevel(18, "Plain");
     StartOnMainMenu();
-    engine::GameObject* popups = scene->CreateObject("Popups");
-    auto* suggestion = popups->AddComponent<CountingSuggestionPopup>();
-    auto* unlock = popups->AddComponent<CountingUnlockPopup>();
-    UI().suggestionPopup = suggestion;
-    UI().unlockRandomPopup = unlock;
+    engine::GameObject* popups = &UI().popupRoot->GetGameObject();
+    auto* suggestion =
+        scene->CreateObject("SuggestionPopup", popups)->AddComponent<CountingSuggestionPopup>();
+    auto* unlock =
+        scene->CreateObject("UnlockRandomPopup", popups)->AddComponent<CountingUnlockPopup>();
 
     PlayLevel(13);
     EXPECT_TRUE(Controller().isShowingSuggestionPopup);
@@ -298,8 +336,6 @@ TEST_F(GameControllerTest, HardLevelOpensItsPopupOnceAndNotTheRandomUnlock) {
     PlayLevel(18);  // not hard: the free skin is offered on this number
     Run(0.6f);
     EXPECT_EQ(unlock->opened, 1);
-    UI().suggestionPopup = nullptr;
-    UI().unlockRandomPopup = nullptr;
 }
 
 TEST_F(GameControllerTest, LosingAChallengeReloadsTheSameChallenge) {
@@ -334,7 +370,8 @@ TEST_F(GameControllerTest, LevelOrderTestCaseSwapsOnlyTheAsset) {
                           Case{"1", 2, "Level_2"}}) {
         SCOPED_TRACE(c.testCase + " " + std::to_string(c.id));
         UseLevel(9, "Plain");
-        Controller().SetTestCaseID(c.testCase);
+        // Outside callers reach it through the bridge, which the composition root wires.
+        Bridge::Instance()->SetTestCaseID(c.testCase);
         PlayLevel(c.id);
         EXPECT_EQ(CurrentLevel().GetGameObject().Name(), c.asset);
         EXPECT_EQ(Controller().currentLevelID, c.id);
@@ -361,5 +398,5 @@ TEST_F(GameControllerTest, CoinChangesAreStoredAndCountedWhenPositive) {
     Controller().OnPowerChanged(2);
     Controller().OnMagnetChanged(-1);
     EXPECT_EQ(LocalStorage::NumberOfPower(), 2);
-    EXPECT_EQ(LocalStorage::NumberOfMagnet(), -1);
+    EXPECT_EQ(LocalStorage::NumberOfMagnet(), 0);  // a count never goes below none
 }

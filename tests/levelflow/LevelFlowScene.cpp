@@ -7,10 +7,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerState.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scenerender/WorldRenderSystem.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 #include "gameplay/BodyPart.h"
@@ -81,8 +84,8 @@ void LevelFlowTest::StartGame() {
     engine::PhysicsWorld::Of(*scene);
     audio = scene->AddSystem(
         std::make_unique<engine::AudioSystem>(engine::AudioSettings{.isHeadless = true}));
-    engine::WorldRenderSystem::Of(*scene).SetScreenSize(engine::Vec2{540, 960});
-    scene->AddSystem(std::make_unique<engine::UISystem>(*scene, engine::Vec2{540, 960}));
+    engine::WorldRenderSystem::Of(*scene).SetScreenSize(screenSize);
+    scene->AddSystem(std::make_unique<engine::UISystem>(*scene, screenSize));
     ASSERT_NE(engine::Prefab::Instantiate(engine::Prefab::Load("Scenes/Game"), *scene), nullptr);
     ASSERT_NE(GameController::instance, nullptr);
     ASSERT_NE(UIController::instance, nullptr);
@@ -108,6 +111,17 @@ void LevelFlowTest::Run(float seconds) {
         Frame();
 }
 
+void LevelFlowTest::Tap(const std::string& namePath) {
+    const auto at = engine::UISystem::Current()->ScreenPositionOf(namePath);
+    ASSERT_TRUE(at.has_value()) << namePath;
+    engine::PointerState& pointer = engine::Input::State();
+    pointer.BeginFrame();
+    pointer.Press(*at);
+    pointer.Release(*at);
+    Frame();
+    pointer.BeginFrame();
+}
+
 void LevelFlowTest::ReachGoal() {
     Stickman* man = CurrentLevel().stickman;
     ASSERT_NE(man, nullptr);
@@ -125,7 +139,7 @@ UIController& LevelFlowTest::UI() const {
 }
 
 GamePlay& LevelFlowTest::Screen() const {
-    return *UIController::instance->gamePlay;
+    return *UIController::instance->Find<GamePlay>("GamePlay");
 }
 
 Level& LevelFlowTest::CurrentLevel() const {
@@ -141,4 +155,17 @@ engine::GameObject* LevelFlowTest::Find(const std::string& namePath) const {
 bool LevelFlowTest::IsShown(const std::string& namePath) const {
     engine::GameObject* object = Find(namePath);
     return object && object->ActiveInHierarchy();
+}
+
+SaveFileTest::SaveFileTest() = default;
+SaveFileTest::~SaveFileTest() = default;
+
+void SaveFileTest::TearDown() {
+    LevelFlowTest::TearDown();
+    engine::Prefs::Bind(nullptr);
+}
+
+void SaveFileTest::OpenSave() {
+    store = std::make_unique<engine::SettingsStore>(file);
+    engine::Prefs::Bind(store.get());
 }

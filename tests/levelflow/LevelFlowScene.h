@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/TestSupport.h"
 
 namespace engine {
 class AudioSystem;
+class SettingsStore;
 class GameObject;
 }  // namespace engine
 class GameController;
@@ -42,6 +44,8 @@ protected:
 
     void Run(float seconds);
     void Frame() { scene->Tick(kFrame); }
+    // A real press and release at a UI object's centre, through the UI ray cast, in one frame.
+    void Tap(const std::string& namePath);
 
     // Marks body and both legs as having entered the goal and asks for the win, as the parts do.
     void ReachGoal();
@@ -53,6 +57,7 @@ protected:
     engine::GameObject* Find(const std::string& namePath) const;
     bool IsShown(const std::string& namePath) const;
 
+    engine::Vec2 screenSize{540, 960};  // pixels; set before StartGame
     testsupport::TempDir dataDir;
     testsupport::TempDir assetRoot;
     std::unique_ptr<engine::Scene> scene;
@@ -60,4 +65,17 @@ protected:
 
 private:
     void CopyFixture(const std::string& fixture, const std::filesystem::path& to);
+};
+
+// The game scene over a real save file in the data folder instead of the in-memory store.
+class SaveFileTest : public LevelFlowTest {
+protected:
+    std::filesystem::path file = dataDir / "settings.db";
+    std::unique_ptr<engine::SettingsStore> store;
+
+    SaveFileTest();
+    ~SaveFileTest() override;
+    void TearDown() override;
+    // Opens `file` as the game's store.
+    void OpenSave();
 };

@@ -10,6 +10,8 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "gameplay/GameController.h"
 #include "services/Bridge.h"
 #include "tests/levelflow/LevelFlowScene.h"
@@ -185,3 +187,79 @@ TEST_F(MainMenuTest, LogoPlaysBeginThenLoopsIdle) {
     EXPECT_EQ(name(), "idle");
     EXPECT_TRUE(Menu().logoAnim->AnimationState().GetCurrent(0)->Loop);
 }
+
+// Each icon button of the menu carries a short label saying what it opens; the labels read at a
+// phone size and on a tall screen, on the screen and clear of every button, the title and each
+// other — the settings fan included, fanned out.
+class MainMenuLabelTest : public LevelFlowTest, public ::testing::WithParamInterface<engine::Vec2> {
+protected:
+    // Screen pixels per canvas unit of `text`.
+    static float ScaleOf(const engine::Text& text) {
+        const auto* rect = text.GetGameObject().GetComponent<engine::RectTransform>();
+        return rect->ScreenRect().height / rect->Size().y;
+    }
+    // Where a label's text is drawn: its one line, as wide as the text, placed as it is aligned.
+    static engine::Rect InkOf(const engine::Text& text) {
+        const engine::Rect rect =
+            text.GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        const float width = std::min(rect.width, text.PreferredSize().x * ScaleOf(text));
+        const float x = text.Alignment() == engine::TextAnchor::MiddleLeft
+                            ? rect.x
+                            : rect.Center().x - width / 2;
+        return {x, rect.y, width, rect.height};
+    }
+    static engine::Rect RectOf(engine::GameObject& object) {
+        return object.GetComponent<engine::RectTransform>()->ScreenRect();
+    }
+};
+
+TEST_P(MainMenuLabelTest, EveryIconButtonIsLabelledAndNothingOverlaps) {
+    screenSize = GetParam();
+    StartOnMainMenu();
+    MainMenu& menu = *MainMenu::instance;
+    menu.OnClickSetting();
+    Run(1.0f);
+    struct Labelled {
+        engine::GameObject* button;
+        const char* label;
+    };
+    const Labelled buttons[] = {
+        {menu.btnStore, "Store"},       {menu.btnRoom, "Rooms"},
+        {menu.btnSpin, "Spin"},         {menu.btnChallenge, "Challenge"},
+        {menu.btnDailyReward, "Daily"}, {menu.btnCoinRewardVideo, "Free coins"},
+        {menu.btnSetting, "Settings"},  {menu.btnMusic, "Music"},
+        {menu.btnSound, "Sound"},       {menu.btnPrivacyPolicy, "Privacy"},
+    };
+    std::vector<engine::Rect> solids{RectOf(*menu.btnPlay), RectOf(menu.logoAnim->GetGameObject())};
+    if (auto* title = menu.logo->GetComponentInChildren<engine::Text>())
+        solids.push_back(InkOf(*title));
+    for (const Labelled& b : buttons)
+        solids.push_back(RectOf(*b.button));
+    std::vector<engine::Rect> labels;
+    for (const Labelled& b : buttons) {
+        SCOPED_TRACE(b.label);
+        auto* text = b.button->GetComponentInChildren<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), b.label);
+        const engine::Rect ink = InkOf(*text);
+        EXPECT_GE(ink.x, 0.0f);
+        EXPECT_LE(ink.Max().x, screenSize.x);
+        EXPECT_LE(ink.Max().y, screenSize.y);
+        // Readable: letters at least 18 px tall on the phone size, more on larger screens.
+        EXPECT_GE(text->FontSize() * ScaleOf(*text), 18.0f * screenSize.x / 540.0f);
+        for (const engine::Rect& solid : solids)
+            EXPECT_FALSE(ink.Overlaps(solid))
+                << ink.x << "," << ink.y << " " << ink.width << "x" << ink.height << " over "
+                << solid.x << "," << solid.y << " " << solid.width << "x" << solid.height;
+        for (const engine::Rect& other : labels)
+            EXPECT_FALSE(ink.Overlaps(other));
+        labels.push_back(ink);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainMenuLabelTest,
+                         ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 2340}),
+                         [](const ::testing::TestParamInfo<engine::Vec2>& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });

@@ -18,15 +18,17 @@
 #include "ui/RowCellView.h"
 #include "ui/SelectLevel.h"
 #include "ui/UIController.h"
+#include "ui/UnlockLevelPopup.h"
 
 class SelectLevelTest : public LevelFlowTest {
 protected:
     void OpenSelectLevel() {
         StartOnMainMenu();
-        UI().SwitchScreen(UI().selectLevel);
+        UI().SwitchScreen(UI().Find<BaseUI>("SelectLevel"));
         Frame();
     }
     SelectLevel& Select() const { return *SelectLevel::instance; }
+    UnlockLevelPopup& Popup() const { return *UI().Find<UnlockLevelPopup>("UnlockLevelPopup"); }
     engine::ListView& List() const { return *SelectLevel::instance->scroller; }
     // The cell of `level` among the shown rows, scrolling its row into view first.
     CellUI& Cell(int level) {
@@ -116,6 +118,9 @@ TEST_F(SelectLevelTest, VideoUnlockStoresTheLevelAndLoadsIt) {
     LocalStorage::SetCurrentLevelID(5);
     OpenSelectLevel();
     Cell(8).OnClick();
+    Run(0.6f);
+    Popup().OnClickWatch();
+    Run(0.2f);
     EXPECT_NE(Analytics().find("UnlockLevelByAd_08"), std::string::npos);
     EXPECT_EQ(LocalStorage::ArrayLevelUnlockedByAd(), std::vector<int>{8});
     EXPECT_TRUE(Controller().isPlayLevelByAd);
@@ -124,7 +129,7 @@ TEST_F(SelectLevelTest, VideoUnlockStoresTheLevelAndLoadsIt) {
     EXPECT_EQ(Controller().currentLevelID, 8);
 
     // Back on the list it shows as passed-coloured, without shadow or video icon.
-    UI().SwitchScreen(UI().selectLevel);
+    UI().SwitchScreen(UI().Find<BaseUI>("SelectLevel"));
     Frame();
     CellUI& cell = Cell(8);
     EXPECT_EQ(cell.bgOutlineImage->SpritePath().path, "Sprites/UI/CellOutline1");
@@ -133,11 +138,37 @@ TEST_F(SelectLevelTest, VideoUnlockStoresTheLevelAndLoadsIt) {
     EXPECT_FALSE(cell.iconVideo->ActiveSelf());
 }
 
+// A video is never started by the tap itself: the popup asks first, and only Watch starts it.
+TEST_F(SelectLevelTest, ALockedLevelAsksBeforeItsVideo) {
+    UseLevel(8, "Plain");
+    LocalStorage::SetCurrentLevelID(5);
+    OpenSelectLevel();
+    Cell(8).OnClick();
+    Run(0.6f);
+    EXPECT_TRUE(Popup().isActive);
+    EXPECT_EQ(Popup().textMessage->GetText(), "Watch a video to unlock level 8?");
+    EXPECT_EQ(Analytics().find("UnlockLevelByAd_08"), std::string::npos) << "no video asked for";
+    EXPECT_TRUE(LocalStorage::ArrayLevelUnlockedByAd().empty());
+
+    Popup().OnClickCancel();
+    Run(1.0f);
+    EXPECT_FALSE(Popup().isActive);
+    EXPECT_EQ(Analytics().find("UnlockLevelByAd_08"), std::string::npos);
+    EXPECT_TRUE(LocalStorage::ArrayLevelUnlockedByAd().empty());
+    EXPECT_EQ(UI().CurrentScreenName(), "SelectLevel");
+
+    // A passed level opens at once, without asking.
+    Cell(3).OnClick();
+    Run(0.3f);
+    EXPECT_FALSE(Popup().isActive);
+}
+
 TEST_F(SelectLevelTest, UnwatchedVideoLeavesTheLevelLocked) {
     LocalStorage::SetCurrentLevelID(5);
     OpenSelectLevel();
     Bridge::Instance()->isLocalRewardGrantedAtOnce = false;
     Cell(8).OnClick();
+    Popup().OnClickWatch();
     Run(1.0f);
     EXPECT_TRUE(LocalStorage::ArrayLevelUnlockedByAd().empty());
     EXPECT_EQ(UI().CurrentScreenName(), "SelectLevel");
@@ -156,5 +187,7 @@ TEST_F(SelectLevelTest, AllPassedShowsPassColoursButLockedCellsStillAskForAVideo
         EXPECT_FALSE(cell.shadow->ActiveSelf());
     }
     Cell(20).OnClick();
+    Popup().OnClickWatch();
+    Run(0.2f);
     EXPECT_NE(Analytics().find("UnlockLevelByAd_20"), std::string::npos);
 }

@@ -16,6 +16,7 @@
 #include "gameplay/BodyPart.h"
 #include "gameplay/Level.h"
 #include "gameplay/Stickman.h"
+#include "gameplay/Trap.h"
 #include "tests/ragdoll/RagdollFixture.h"
 
 namespace ragdolltest {
@@ -212,6 +213,44 @@ TEST_F(BodyPartTest, TornJointFlashesTheRedBone) {
     EXPECT_FALSE(bone->GetGameObject().ActiveSelf());
     EXPECT_FALSE(r.rightLeg->redBone->GetGameObject().ActiveSelf());
 }
+
+// A trap hit reads as a loss on the ragdoll at once and for good: every part shows its red bone,
+// throbbing but never gone, and the trap's own effect (none, a burn, a shock) is drawn over the
+// body — also when the ragdoll then lies in the goal, where nothing else would tell the loss.
+class TrapHitLookTest : public BodyPartTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TrapHitLookTest, EveryRedBoneAndTheTrapsEffectShowUntilTheReload) {
+    const std::string effectPath = GetParam();
+    TestRagdoll r = Ragdoll({.hasRedBones = true});
+    engine::GameObject* saw = StaticBox("Saw", "Trap", {-0.3f, -1.0f}, {0.3f, 0.3f}, true);
+    saw->AddComponent<Trap>()->hitEffect = engine::AssetPath{effectPath};
+    Tick();
+    ASSERT_TRUE(level->isLose);
+    engine::GameObject* effect = nullptr;
+    for (engine::GameObject* child : r.body->GetGameObject().Children())
+        if (child->Name() == "TrapHitEffect") effect = child;
+    if (effectPath.empty()) {
+        EXPECT_EQ(effect, nullptr);
+    } else {
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->GetComponent<engine::SpriteRenderer>()->SpritePath(), effectPath);
+    }
+    // Long past the flash a torn joint shows alone, and with the body resting in the goal.
+    r.body->isTriggerBoxWin = r.leftLeg->isTriggerBoxWin = r.rightLeg->isTriggerBoxWin = true;
+    for (int step = 0; step < 12; ++step) {
+        TickSeconds(0.1f);
+        for (BodyPart* part : {r.body, r.leftLeg, r.rightLeg, r.arm}) {
+            SCOPED_TRACE(part->GetGameObject().Name() + " at step " + std::to_string(step));
+            EXPECT_TRUE(part->redBone->GetGameObject().ActiveSelf());
+            EXPECT_GE(part->redBone->GetAlpha(), 0.5f);
+            EXPECT_NEAR(part->spriteRenderer->GetAlpha(), 0.0f, 1e-4f);
+        }
+    }
+    EXPECT_FALSE(level->isWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, TrapHitLookTest,
+                         ::testing::Values("", "Ragdoll/Sprites/burn", "Ragdoll/Sprites/shock"));
 
 TEST_F(BodyPartTest, HideFadesThePartAndItsPicturedChildren) {
     TestRagdoll r = Ragdoll();

@@ -9,6 +9,7 @@
 #include "engine/net/HttpClient.h"
 #include "sdk/IRemoteConfig.h"
 #include "sdk/LocalRemoteConfig.h"
+#include "sdk/detail/RemoteConfigAnswer.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/TestHttpServer.h"
 #include "tests/sdk/SdkTestSupport.h"
@@ -105,6 +106,20 @@ TEST_F(RemoteConfigTest, ValuesUnderEntriesAreTaken) {
     Activate(config);
     EXPECT_EQ(config.GetString("ad_timeout"), "25");
     EXPECT_EQ(config.GetValue("state").GetSource(), ConfigValue::Source::Static);
+}
+
+// Any server or proxy may answer; one nested far deeper than any configuration is read without
+// recursing through it.
+TEST(RemoteConfigAnswer, DeepNestingUnderEntriesIsSkippedNotRecursed) {
+    const int depth = 100000;
+    const std::string body = "{\"entries\": {\"a\": " + std::string(depth, '[') +
+                             std::string(depth, ']') + ", \"b\": 2}}";
+    std::string problem;
+    std::optional<sdk::IRemoteConfig::Values> values =
+        sdk::detail::ParseRemoteConfigAnswer(body, "test", problem);
+    ASSERT_TRUE(values.has_value()) << problem;
+    EXPECT_EQ(values->at("b"), "2");
+    EXPECT_FALSE(values->contains("a"));
 }
 
 TEST_F(RemoteConfigTest, BrokenAnswersFailTheFetchAndTheDefaultsStay) {

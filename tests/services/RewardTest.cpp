@@ -1,5 +1,6 @@
 // The reward of a rewarded video: it runs once, in a frame step, only when the network says the
-// video ran to the end; closing early, a failed show or no ad at all grant nothing.
+// video ran to the end, and only once the ad has closed; closing early, a failed show or no ad at
+// all grant nothing.
 
 #include "engine/scene/GameObject.h"
 #include "services/AdsManager.h"
@@ -88,10 +89,27 @@ TEST_F(RewardTest, OnlyTheLatestActionRunsWhenTwoShowsCameBeforeTheReward) {
     int first = 0, second = 0;
     max->ShowRewardedAd([&] { ++first; });
     max->ShowRewardedAd([&] { ++second; });
-    Network("max").SendReward();
+    Network("max").FinishShow(sdk::AdShowResult::Rewarded);
     Frame();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+// Networks grant the reward when the video ends, while the ad still covers the game with its
+// "Reward earned!": the coins, their flight and any screen change must wait for the close.
+TEST_F(RewardTest, TheRewardWaitsUntilTheAdHasClosed) {
+    Network("max").FinishLoad(0.05);
+    int rewards = 0;
+    Bridge::Instance()->ShowRewardedAd([&] { ++rewards; });
+    Frame();
+    ASSERT_TRUE(Network("max").IsShowing());
+    Network("max").SendReward();
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(rewards, 0) << "granted while the ad still shows";
+    Network("max").FinishShow(sdk::AdShowResult::ClosedEarly);  // closed by the player, after it
+    Frame();
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST(LocalAdAdapterRetry, DelayDoublesUpTo64Seconds) {

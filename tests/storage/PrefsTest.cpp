@@ -30,6 +30,12 @@ TEST(Prefs, UsesAMemoryStoreUntilOneIsBound) {
         Prefs::DeleteKey("coins");
         EXPECT_FALSE(file.HasKey("coins"));
         Prefs::SetInt("coins", 9);
+        Prefs::Batch([] {
+            Prefs::SetInt("level", 2);
+            Prefs::DeleteKey("missing");
+        });
+        EXPECT_EQ(file.GetInt("level"), 2);
+        EXPECT_TRUE(Prefs::IsSaving());
         Prefs::Bind(nullptr);
     }
     // Back on the memory store, which kept its own values.

@@ -1,5 +1,6 @@
 // A writer process is killed with SIGKILL in the middle of a stream of writes; every write it had
-// seen return must be in the file afterwards, and the file must open cleanly.
+// seen return must be in the file afterwards, and the file must open cleanly. A batch is there
+// whole once it has returned, and never in part.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -44,14 +45,35 @@ std::string SlotKey(int slot) {
     _exit(0);
 }
 
+constexpr int BatchSize = 20;
+
+std::string BatchKey(int i) {
+    return "batch_" + std::to_string(i);
+}
+
+// Child: stores batches forever, each one writing its number under every batch key.
+[[noreturn]] void BatchUntilKilled(const std::filesystem::path& file, int reportFd) {
+    engine::logging::SetConsole(false);
+    SettingsStore store(file);
+    for (int32_t n = 0; n < 10'000'000; ++n) {
+        store.Batch([&] {
+            for (int i = 0; i < BatchSize; ++i)
+                store.SetInt(BatchKey(i), n);
+        });
+        if (write(reportFd, &n, sizeof n) != sizeof n) break;
+    }
+    _exit(0);
+}
+
 // Runs one writer and returns the indices it reported, killing it after `killAfter` reports.
-std::vector<int32_t> RunAndKill(const std::filesystem::path& file, int round, int killAfter) {
+template <typename Writer>
+std::vector<int32_t> RunAndKill(int killAfter, Writer writer) {
     int fds[2];
     EXPECT_EQ(pipe(fds), 0);
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        WriteUntilKilled(file, round, fds[1]);
+        writer(fds[1]);
     }
     close(fds[1]);
     std::vector<int32_t> reported;
@@ -94,7 +116,8 @@ TEST(SettingsDurability, EveryReturnedWriteSurvivesSigkill) {
     std::map<int, std::vector<int32_t>> reportedByRound;
     const int killPoints[] = {1500, 4000, 2500};
     for (int round = 0; round < 3; ++round)
-        reportedByRound[round] = RunAndKill(file, round, killPoints[round]);
+        reportedByRound[round] = RunAndKill(
+            killPoints[round], [&](int reportFd) { WriteUntilKilled(file, round, reportFd); });
 
     EXPECT_EQ(QuickIntegrity(file), "ok");
     LogCapture log;
@@ -117,4 +140,18 @@ TEST(SettingsDurability, EveryReturnedWriteSurvivesSigkill) {
         EXPECT_GE(stored, lastReported) << "slot " << slot;
         EXPECT_EQ(stored % OverwrittenSlots, slot);
     }
+}
+
+TEST(SettingsDurability, AReturnedBatchSurvivesSigkillWhole) {
+    testsupport::TempDir dir;
+    auto file = dir / "settings.db";
+    std::vector<int32_t> reported =
+        RunAndKill(300, [&](int reportFd) { BatchUntilKilled(file, reportFd); });
+    ASSERT_GE(reported.size(), 300u);
+
+    SettingsStore store(file);
+    int stored = store.GetInt(BatchKey(0), -1);
+    EXPECT_GE(stored, reported.back());
+    for (int i = 1; i < BatchSize; ++i)
+        EXPECT_EQ(store.GetInt(BatchKey(i), -1), stored) << "key " << i << " of a torn batch";
 }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
 #include <limits>
 
 #include "engine/log/Log.h"
+#include "tests/support/Sql.h"
 #include "tests/support/TestSupport.h"
 
 using engine::LogCapture;
@@ -17,18 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs SQL straight on a database file, the way another tool (or an older build) might have
-// left it.
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
+using testsupport::RunSql;
 
 std::string IntegrityOf(const fs::path& file) {
     sqlite3* db = nullptr;
@@ -243,6 +234,8 @@ void DamageAPage(const fs::path& file) {
         for (int i = 0; i < 400; ++i)
             store.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
     }
+    // The store leaves its pages in the WAL when it closes; the damage is to the database file.
+    RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE);");
     ASSERT_EQ(IntegrityOf(file), "ok");
     // Scribble over the start of a b-tree page: the header still reads, the tree does not.
     std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -308,6 +301,20 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return name;
     });
+
+// A pipe in the save's place would block the first read for good.
+TEST_F(SettingsStoreTest, PipeInTheFilesPlaceIsSetAside) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.IsInMemory());
+        store.SetInt("CurrentLevelKey", 3);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "it is not a regular file"));
+    ASSERT_EQ(CorruptCopies(dir.Path()).size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(CorruptCopies(dir.Path())[0]));
+    EXPECT_EQ(SettingsStore(file).GetInt("CurrentLevelKey"), 3);
+}
 
 TEST_F(SettingsStoreTest, RepeatedDamageKeepsEveryCopy) {
     for (int i = 0; i < 2; ++i) {

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,6 +21,28 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
+}
+
+namespace {
+
+// Capabilities are per thread; only the effective set changes, so the permitted set can restore it.
+void SetFileOverride(bool isOn) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};  // version 3 takes two 32-bit words
+    if (syscall(SYS_capget, &header, data) != 0) return;
+    const unsigned overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective =
+        isOn ? data[0].effective | (data[0].permitted & overrides) : data[0].effective & ~overrides;
+    syscall(SYS_capset, &header, data);
+}
+
+}  // namespace
+
+HonourFilePermissions::HonourFilePermissions() {
+    SetFileOverride(false);
+}
+HonourFilePermissions::~HonourFilePermissions() {
+    SetFileOverride(true);
 }
 
 std::filesystem::path SourceDir() {

@@ -20,6 +20,16 @@ private:
     std::filesystem::path path;
 };
 
+// While it lives, the calling thread is held to files' permission bits even when it runs as root
+// (which otherwise writes through them), so a file made read-only really is read-only to it.
+class HonourFilePermissions {
+public:
+    HonourFilePermissions();
+    ~HonourFilePermissions();
+    HonourFilePermissions(const HonourFilePermissions&) = delete;
+    HonourFilePermissions& operator=(const HonourFilePermissions&) = delete;
+};
+
 std::filesystem::path SourceDir();
 std::filesystem::path BinaryDir();
 void WriteFile(const std::filesystem::path& path, const std::string& content);

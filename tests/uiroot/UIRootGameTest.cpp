@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "core/EventDispacher.h"
+#include "core/EventName.h"
 #include "core/LocalStorage.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSystem.h"
@@ -49,17 +51,6 @@ protected:
         engine::GameObject* object = scene->CreateObject(name, &UI().popupRoot->GetGameObject());
         return object->AddComponent<CountingPopup>();
     }
-    // A real press and release at the object's centre, through the UI ray cast.
-    void Tap(const std::string& namePath) {
-        const auto at = engine::UISystem::Current()->ScreenPositionOf(namePath);
-        ASSERT_TRUE(at.has_value()) << namePath;
-        engine::PointerState& pointer = engine::Input::State();
-        pointer.BeginFrame();
-        pointer.Press(*at);
-        pointer.Release(*at);
-        Frame();
-        pointer.BeginFrame();
-    }
     std::string CoinText() const { return UI().coinText->GetText(); }
     double Now() const { return scene->GetClock().Time(); }
     int Voices(const std::string& clip) const {
@@ -86,7 +77,6 @@ class RateTriggerTest : public UIRootTest, public ::testing::WithParamInterface<
 TEST_P(RateTriggerTest, OpensAfterLevels11_15_50OnceEach) {
     const RateCase& c = GetParam();
     CountingPopup* rate = AddPopup("RatePopup");
-    UI().ratePopup = rate;
     LocalStorage::SetRateLevel(c.rateLevel);
     LocalStorage::SetIsRated(c.isRated);
     Controller().currentLevelID = c.currentLevelID;
@@ -111,7 +101,6 @@ INSTANTIATE_TEST_SUITE_P(Wins, RateTriggerTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIRootTest, RateTriggerWithoutAPopupStillRecordsTheLevel) {
-    UI().ratePopup = nullptr;
     Controller().currentLevelID = 12;
     UI().CheckRatePopup();
     EXPECT_EQ(LocalStorage::RateLevel(), 11);
@@ -120,7 +109,6 @@ TEST_F(UIRootTest, RateTriggerWithoutAPopupStillRecordsTheLevel) {
 TEST_F(UIRootTest, GiftOpensAQuarterSecondAfterAListedLevelOnce) {
     ASSERT_EQ(UI().listLevelShowGift, (std::vector<int>{8, 25, 45}));
     CountingPopup* gift = AddPopup("GiftPopup");
-    UI().giftPopup = gift;
     LocalStorage::SetLastLevelShowGift(8);
     Controller().currentLevelID = 26;  // not listed
     UI().CheckGiftPopup();
@@ -147,7 +135,6 @@ TEST_F(UIRootTest, GiftOpensAQuarterSecondAfterAListedLevelOnce) {
 
 TEST_F(UIRootTest, CounterTapOpensTheCoinShopAfterThePressAnimation) {
     CountingPopup* shop = AddPopup("ShopCoinPopup");
-    UI().shopCoinPopup = shop;
     engine::Transform& counter = UI().coinGroup->GetTransform();
     const int voicesBefore = Voices("Sounds/button_main");
     Tap("UI/CoinGroup");
@@ -178,7 +165,6 @@ class CoinTapTest : public UIRootTest, public ::testing::WithParamInterface<TapC
 TEST_P(CoinTapTest, ShopOpensOnlyWhenNothingHoldsIt) {
     const TapCase& c = GetParam();
     CountingPopup* shop = AddPopup("ShopCoinPopup");
-    UI().shopCoinPopup = shop;
     if (c.isShopOpen) shop->isActive = true;
     UI().isStoreRandomItem = [&c] { return c.isStoreRandomItem; };
     UI().isFlyingCoin = c.isFlying;
@@ -236,6 +222,28 @@ protected:
     int completions = 0;
     double completedAt = -1;
 };
+
+// Views that depend on the balance (the store's unlock button, the room's badge) listen to
+// On_Coin_Changed: told the new balance at every credit or spend, a fly's at once, not on landing.
+struct BalanceListener {
+    std::vector<int> balances;
+    void OnCoinChanged(int coins) { balances.push_back(coins); }
+};
+
+TEST_F(FlyTest, CoinChangesGoOutToTheListenersWithTheNewBalance) {
+    LocalStorage::SetNumberOfCoin(40);
+    BalanceListener view;
+    const auto handler = Callback<int>::Bind(&view, &BalanceListener::OnCoinChanged);
+    EventDispacher::AddListener(EventName::On_Coin_Changed, handler);
+    Controller().OnCoinChanged(25, false);
+    StartFly(3);
+    EXPECT_EQ(view.balances, (std::vector<int>{65, 68}));
+    Watch(1.5f);
+    Controller().OnCoinChanged(-10, false);
+    EventDispacher::RemoveListener(EventName::On_Coin_Changed, handler);
+    Controller().OnCoinChanged(5, false);
+    EXPECT_EQ(view.balances, (std::vector<int>{65, 68, 58}));
+}
 
 TEST_F(FlyTest, ThreeCoinsFlyThreeIconsAndTheNumberChangesWhenTheLastLands) {
     LocalStorage::SetNumberOfCoin(40);
@@ -315,7 +323,6 @@ TEST_F(FlyTest, NoCoinsLaunchNothingAndStillComplete) {
 
 TEST_F(FlyTest, CounterTapsWhileCoinsFlyAreDropped) {
     CountingPopup* shop = AddPopup("ShopCoinPopup");
-    UI().shopCoinPopup = shop;
     StartFly(5);
     Tap("UI/CoinGroup");
     Run(0.3f);

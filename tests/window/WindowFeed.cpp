@@ -50,6 +50,16 @@ void PushFinger(Uint32 type, engine::Vec2 at, engine::Vec2 screen) {
     SDL_PushEvent(&e);
 }
 
+void PushKey(Uint32 type, SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = WindowId();
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = code;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    SDL_PushEvent(&e);
+}
+
 }  // namespace
 
 const char* Name(Device device) {
@@ -69,6 +79,12 @@ void SdlEventHost::PointerMove(engine::Vec2 screen) {
 void SdlEventHost::PointerUp(engine::Vec2 screen) {
     if (device == Device::Finger) return PushFinger(SDL_FINGERUP, screen, app.Device().Size());
     PushMouseButton(SDL_MOUSEBUTTONUP, screen);
+}
+
+void SdlEventHost::KeyDown(engine::Key key) {
+    if (key != engine::Key::Back) return;
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    PushKey(SDL_KEYUP, SDLK_ESCAPE);
 }
 
 engine::Vec2 SdlEventHost::WorldToScreen(engine::Vec2 world) {

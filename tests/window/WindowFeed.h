@@ -2,7 +2,8 @@
 // Drives the real window loop with real SDL events. A script (the same JSON Lines the game's
 // --script takes) runs inside a component of the scene; where the host would press the pointer
 // directly, this one pushes SDL mouse or finger events into SDL's queue, and the window loop
-// polls them at the start of the next frame exactly as it polls a person's input.
+// polls them at the start of the next frame exactly as it polls a person's input. Keys go the
+// same way, as SDL key events.
 
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ public:
     void PointerDown(engine::Vec2 screen) override;
     void PointerMove(engine::Vec2 screen) override;
     void PointerUp(engine::Vec2 screen) override;
+    // Escape on the keyboard, pressed and released.
+    void KeyDown(engine::Key key) override;
     engine::Vec2 WorldToScreen(engine::Vec2 world) override;
     std::optional<bool> Condition(std::string_view condition) override;
     std::optional<engine::Vec2> ScreenPositionOf(std::string_view namePath) override;

@@ -1,6 +1,8 @@
-// A person's mouse and finger, as real SDL events through the window loop: clicks press buttons
-// and drags fling the ragdoll to a win, in the game and in the sandbox.
+// A person's mouse, finger and keyboard, as real SDL events through the window loop: clicks press
+// buttons and drags fling the ragdoll to a win, in the game and in the sandbox; Escape goes back
+// a step and losing the window's focus pauses the level.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
@@ -60,6 +62,40 @@ TEST_P(WindowInput, SandboxButtonDropsABallPerClick) {
         "{\"until\": \"two balls dropped\", \"timeout\": 1}\n";
     EXPECT_EQ(windowtest::RunInWindow(windowtest::WindowOptions(dir.Path().string(), 600), hooks,
                                       script, GetParam()),
+              0);
+}
+
+// Escape arrives as SDL_KEYDOWN with SDLK_ESCAPE; the focus loss as the window event a person's
+// alt-tab makes, pushed when the script asks for it.
+TEST(WindowKeys, EscapeGoesBackAndLosingTheFocusPauses) {
+    testsupport::TempDir dir;
+    engine::GameHooks hooks = Game::Hooks();
+    const auto gameCondition = hooks.condition;
+    hooks.condition = [gameCondition](std::string_view condition) -> std::optional<bool> {
+        if (condition != "focus lost") return gameCondition(condition);
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_Window* window = SDL_GetKeyboardFocus();
+        e.window.windowID = window ? SDL_GetWindowID(window) : 1;
+        SDL_PushEvent(&e);
+        return true;
+    };
+    const std::string script =
+        "{\"until\": \"level loaded\"}\n"  // the first launch plays level 1
+        "{\"wait\": 0.5}\n"
+        "{\"until\": \"focus lost\"}\n"
+        "{\"until\": \"popup PausePopup\", \"timeout\": 1}\n"
+        "{\"wait\": 0.6}\n"
+        "{\"key\": \"back\"}\n"  // resumes
+        "{\"wait\": 0.5}\n"
+        "{\"key\": \"back\"}\n"  // leaves the level for the main menu it came from
+        "{\"until\": \"screen MainMenu\", \"timeout\": 2}\n"
+        "{\"wait\": 0.6}\n"
+        "{\"key\": \"back\"}\n"
+        "{\"until\": \"popup QuitPopup\", \"timeout\": 1}\n";
+    EXPECT_EQ(windowtest::RunInWindow(windowtest::WindowOptions(dir.Path().string(), 1200), hooks,
+                                      script, Device::Mouse),
               0);
 }
 

@@ -39,6 +39,7 @@ public:
     void PointerDown(engine::Vec2 p) override { app.Pointer().Press(p); }
     void PointerMove(engine::Vec2 p) override { app.Pointer().Move(p); }
     void PointerUp(engine::Vec2 p) override { app.Pointer().Release(p); }
+    void KeyDown(engine::Key key) override { app.Keys().Press(key); }
     engine::Vec2 WorldToScreen(engine::Vec2 world) override {
         return engine::WorldToScreen(app.WorldCamera(), world);
     }

@@ -10,24 +10,6 @@ namespace {
 constexpr std::string_view kBonusName = "bonus";
 constexpr std::string_view kChallengeName = "challenge";
 
-struct KindPaths {
-    LevelKind kind;
-    std::string_view folder;  // "Levels/"
-    std::string_view prefix;  // "Level_"
-};
-
-constexpr KindPaths kPaths[] = {
-    {LevelKind::Normal, "Levels/", "Level_"},
-    {LevelKind::Bonus, "LevelsBonus/", "LevelBonus_"},
-    {LevelKind::Challenge, "LevelsChallenge/", "LevelChallenge_"},
-};
-
-const KindPaths& PathsOf(LevelKind kind) {
-    for (const KindPaths& paths : kPaths)
-        if (paths.kind == kind) return paths;
-    return kPaths[0];
-}
-
 // A positive decimal number with nothing around it.
 std::optional<int> ParseNumber(std::string_view text) {
     int value = 0;
@@ -54,7 +36,7 @@ std::optional<LevelRef> LevelRef::Parse(std::string_view text) {
 
 std::vector<LevelRef> LevelRef::ListAll() {
     std::vector<LevelRef> all;
-    for (const KindPaths& paths : kPaths) {
+    for (const LevelAssetScheme& paths : kLevelAssetSchemes) {
         std::vector<LevelRef> ofKind;
         for (const std::string& path : engine::Assets::List(paths.folder, ".json")) {
             std::string_view name = std::string_view(path).substr(paths.folder.size());
@@ -83,6 +65,5 @@ std::string LevelRef::Name() const {
 }
 
 std::string LevelRef::AssetPath() const {
-    const KindPaths& paths = PathsOf(kind);
-    return std::string(paths.folder) + std::string(paths.prefix) + std::to_string(number);
+    return LevelAssetPath(kind, number);
 }

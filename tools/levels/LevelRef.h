@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-enum class LevelKind { Normal, Bonus, Challenge };
+#include "gameplay/LevelAssets.h"
 
 struct LevelRef {
     LevelKind kind = LevelKind::Normal;

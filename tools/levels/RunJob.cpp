@@ -10,6 +10,7 @@ std::string RunJob::ToJson() const {
     j["steps"] = steps;
     j["endTimeout"] = endTimeout;
     j["isRecordingPath"] = isRecordingPath;
+    j["winCameraSeconds"] = winCameraSeconds;
     nlohmann::ordered_json shots = nlohmann::ordered_json::array();
     for (const Screenshot& shot : screenshots)
         shots.push_back({{"at", shot.at}, {"file", shot.file}});
@@ -35,6 +36,7 @@ std::optional<RunJob> RunJob::FromJson(const std::string& text, std::string& err
     job.steps = j.value("steps", std::vector<std::string>{});
     job.endTimeout = j.value("endTimeout", job.endTimeout);
     job.isRecordingPath = j.value("isRecordingPath", false);
+    job.winCameraSeconds = j.value("winCameraSeconds", 0.0);
     if (j.contains("screenshots") && j["screenshots"].is_array()) {
         for (const nlohmann::json& shot : j["screenshots"])
             job.screenshots.push_back({shot.value("at", 0.0), shot.value("file", std::string())});

@@ -21,6 +21,9 @@ struct RunJob {
     // Seconds to wait, after the last step, for a win or a loss; 0 ends the run with the steps.
     double endTimeout = 15.0;
     bool isRecordingPath = false;  // keep the ragdoll body's position of every frame
+    // Seconds to keep watching the camera after a win (the zoom onto the goal), measuring how far
+    // its view reaches past the level's painted area; 0 ends the run at the win.
+    double winCameraSeconds = 0.0;
     std::vector<Screenshot> screenshots;
 
     std::string ToJson() const;

@@ -7,10 +7,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scenerender/Camera.h"
 #include "gameplay/BodyPart.h"
 #include "gameplay/GameController.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
+#include "gameplay/LevelBounds.h"
 #include "gameplay/Stickman.h"
 #include "tools/levels/RunJob.h"
 
@@ -25,7 +27,10 @@ constexpr std::string_view kScriptTimeOut = "Script step failed";
 }  // namespace
 
 RunProbe::RunProbe(const RunJob& job, engine::App& app)
-    : target(job.level), isRecordingPath(job.isRecordingPath), app(app) {
+    : target(job.level),
+      isRecordingPath(job.isRecordingPath),
+      winCameraSeconds(job.winCameraSeconds),
+      app(app) {
     for (const RunJob::Screenshot& shot : job.screenshots)
         shots.emplace_back(shot.at, shot.file);
     std::sort(shots.begin(), shots.end());
@@ -39,6 +44,11 @@ RunProbe::RunProbe(const RunJob& job, engine::App& app)
 
 RunProbe::~RunProbe() {
     engine::logging::RemoveSink(logSink);
+}
+
+bool RunProbe::HasEnded() const {
+    if (result.outcome == RunOutcome::Lost) return true;
+    return result.outcome == RunOutcome::Won && sinceLoad >= result.endTime + winCameraSeconds;
 }
 
 int RunProbe::StartLevelFor(const LevelRef& target) {
@@ -102,7 +112,22 @@ void RunProbe::TakeDueScreenshots() {
         app.WriteScreenshot(shots[nextShot++].second);
 }
 
+void RunProbe::WatchWinCamera(const Level& level) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const std::optional<engine::Rect> drawn = LevelBounds::Drawn(level.GetGameObject());
+    if (!camera || !drawn) return;
+    const engine::Rect view = engine::VisibleWorldRect(camera->View());
+    const double overshoot =
+        std::max({drawn->Min().x - view.Min().x, drawn->Min().y - view.Min().y,
+                  view.Max().x - drawn->Max().x, view.Max().y - drawn->Max().y, 0.0f});
+    result.cameraOvershoot = std::max(result.cameraOvershoot, overshoot);
+}
+
 void RunProbe::Watch(Level& level) {
+    if (result.outcome == RunOutcome::Won) {
+        if (!HasEnded()) WatchWinCamera(level);
+        return;
+    }
     if (HasEnded()) return;
     if (isRecordingPath && level.stickman && level.stickman->body && level.stickman->body->rb)
         result.bodyPath.push_back(level.stickman->body->rb->Position());

@@ -29,9 +29,8 @@ public:
 
     bool IsTargetLoaded() const { return isTargetLoaded; }
     bool AreScreenshotsTaken() const { return nextShot >= shots.size(); }
-    bool HasEnded() const {
-        return result.outcome == RunOutcome::Won || result.outcome == RunOutcome::Lost;
-    }
+    // Won or lost, and after a win the camera watched for as long as the job asks.
+    bool HasEnded() const;
     const RunResult& Result() const { return result; }
     const std::string& FirstError() const { return firstError; }
 
@@ -42,9 +41,11 @@ private:
     Level* LoadedTarget() const;
     void Watch(Level& level);
     void TakeDueScreenshots();
+    void WatchWinCamera(const Level& level);
 
     LevelRef target;
     bool isRecordingPath = false;
+    double winCameraSeconds = 0.0;
     engine::App& app;
     std::vector<std::pair<double, std::string>> shots;  // by time
     size_t nextShot = 0;

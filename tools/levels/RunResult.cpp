@@ -59,6 +59,7 @@ std::string RunResult::ToJson() const {
     j["itemsCollected"] = itemsCollected;
     j["itemCount"] = itemCount;
     j["bonusCoins"] = bonusCoins;
+    j["cameraOvershoot"] = cameraOvershoot;
     nlohmann::ordered_json path = nlohmann::ordered_json::array();
     for (engine::Vec2 p : bodyPath)
         path.push_back({p.x, p.y});
@@ -79,6 +80,7 @@ RunResult RunResult::FromJson(const std::string& text) {
     result.itemsCollected = j.value("itemsCollected", 0);
     result.itemCount = j.value("itemCount", 0);
     result.bonusCoins = j.value("bonusCoins", 0);
+    result.cameraOvershoot = j.value("cameraOvershoot", 0.0);
     if (j.contains("bodyPath") && j["bodyPath"].is_array()) {
         for (const nlohmann::json& p : j["bodyPath"])
             if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())

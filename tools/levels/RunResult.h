@@ -19,7 +19,10 @@ struct RunResult {
     std::vector<engine::Vec2> bodyPath;  // ragdoll body position each frame from the load on
     int itemsCollected = 0;              // of the level's listItemCollect, at its end
     int itemCount = 0;
-    int bonusCoins = 0;   // a bonus level's TotalBonusCoinEarned
+    int bonusCoins = 0;  // a bonus level's TotalBonusCoinEarned
+    // World units the camera's view reached past the level's painted area after the win, at
+    // its worst frame (RunJob::winCameraSeconds); 0 inside, or when not watched.
+    double cameraOvershoot = 0.0;
     std::string message;  // why it failed; the first error line logged
 
     // "won at 4.52 s", "lost at 1.30 s", "no win or loss", "failed: ..."

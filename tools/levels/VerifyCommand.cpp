@@ -1,6 +1,7 @@
-// verify: every stored solution replayed headless through the real pointer path. With --robust a
-// level also has to win with each of the four small changes to its swipes, and must not win by
-// itself in 20 s without a touch.
+// verify: every stored solution replayed headless through the real pointer path; after its win
+// the camera's zoom onto the goal must keep to the level's painted area. With --robust a level
+// also has to win with each of the four small changes to its swipes, and must not win by itself
+// in 20 s without a touch.
 
 #include <cstdio>
 #include <map>
@@ -12,6 +13,10 @@
 namespace {
 
 constexpr double kIdleSeconds = 20.0;
+// From the win to the win screen: the ending (up to 1.5 s), the 0.5 s zoom and its 1 s hold.
+constexpr double kWinCameraSeconds = 3.2;
+// World units (under a pixel at the zoom on the tallest screens checked).
+constexpr double kCameraTolerance = 0.01;
 
 struct Check {
     std::string name;  // "as stored", "turned +3°", "idle"
@@ -29,12 +34,24 @@ struct Case {
 bool Passes(const Check& check, const RunResult& result) {
     if (check.isIdle)
         return result.outcome == RunOutcome::NoEnd || result.outcome == RunOutcome::Lost;
-    return result.outcome == RunOutcome::Won;
+    return result.outcome == RunOutcome::Won && result.cameraOvershoot <= kCameraTolerance;
 }
 
 std::string IdleText(const RunResult& result) {
     if (result.outcome == RunOutcome::NoEnd) return "no win in 20 s idle";
     return "idle: " + result.Describe();
+}
+
+std::string Text(const Check& check, const RunResult& result) {
+    if (check.isIdle) return IdleText(result);
+    std::string text = check.name + ": " + result.Describe();
+    if (result.cameraOvershoot > kCameraTolerance) {
+        char overshoot[64];
+        std::snprintf(overshoot, sizeof overshoot,
+                      ", the win zoom shows %.2f past the level's edge", result.cameraOvershoot);
+        text += overshoot;
+    }
+    return text;
 }
 
 // One line per level and size: what the stored solution did, then whatever failed.
@@ -50,8 +67,7 @@ std::string Report(const Case& c, const std::vector<RunResult>& results, bool& p
         const RunResult& result = results[check.job];
         const bool ok = Passes(check, result);
         passed = passed && ok;
-        const std::string text =
-            check.isIdle ? IdleText(result) : check.name + ": " + result.Describe();
+        const std::string text = Text(check, result);
         if (!ok) {
             failures += (failures.empty() ? "" : "; ") + text;
         } else if (check.job != c.checks.front().job) {
@@ -92,6 +108,12 @@ int Verify(const std::vector<std::string>& words) {
                 for (const SwipeVariant& variant : variants) {
                     RunJob job = JobFor(level, size);
                     job.steps = solution->Varied(variant).ScriptLines();
+                    // The camera is the same whichever way the goal was reached: the stored
+                    // play checks it.
+                    if (c.checks.empty()) {
+                        job.winCameraSeconds = kWinCameraSeconds;
+                        job.endTimeout += kWinCameraSeconds;
+                    }
                     c.checks.push_back({variant.Name(), false, jobs.size()});
                     jobs.push_back(std::move(job));
                 }

@@ -250,6 +250,8 @@ void HttpWorker::StartTransfer(uint64_t id, HttpRequest request) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // A request still resolving its host name when the game closes is dropped, not waited for.
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_USERAGENT, "StickFling/1.0");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);

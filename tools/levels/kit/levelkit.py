@@ -42,13 +42,25 @@ def level_ref(kind, number):
     return {"normal": str(number), "bonus": "bonus", "challenge": "challenge:%d" % number}[kind]
 
 
+# Where each kind of level lives among the assets: kind -> (folder, file prefix). The game's
+# table is kLevelAssetSchemes in gameplay/LevelAssets.h; a test checks that the two agree.
+LEVEL_ASSET_SCHEMES = {
+    "normal": ("Levels", "Level_"),
+    "bonus": ("LevelsBonus", "LevelBonus_"),
+    "challenge": ("LevelsChallenge", "LevelChallenge_"),
+}
+
+
 def level_asset(ref):
     """The asset file of a level by the level tool's name for it (9, bonus, challenge:3)."""
     if ref == "bonus":
-        return os.path.join(ASSETS, "LevelsBonus", "LevelBonus_1.json")
-    if ref.startswith("challenge:"):
-        return os.path.join(ASSETS, "LevelsChallenge", "LevelChallenge_%s.json" % ref[10:])
-    return os.path.join(ASSETS, "Levels", "Level_%s.json" % ref)
+        kind, number = "bonus", "1"
+    elif ref.startswith("challenge:"):
+        kind, number = "challenge", ref[len("challenge:"):]
+    else:
+        kind, number = "normal", ref
+    folder, prefix = LEVEL_ASSET_SCHEMES[kind]
+    return os.path.join(ASSETS, folder, "%s%s.json" % (prefix, number))
 
 
 def _r(value):
