@@ -1,13 +1,13 @@
 // Runs the real game binary headless and reads what it leaves behind.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/Sql.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -74,15 +74,10 @@ TEST(Host, CorruptSettingsFileIsMovedAsideAndTheGameStarts) {
 TEST(Host, DumpOfStoredBytesThatAreNotTextIsStillJson) {
     TempDir dir;
     ASSERT_EQ(RunGame(dir, "--frames 2"), 0);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "INSERT INTO prefs VALUES(CAST(x'ff00c3' AS TEXT), 1);"
-                           "INSERT INTO prefs VALUES('text', CAST(x'80fe41' AS TEXT));"
-                           "INSERT INTO prefs VALUES('blob', x'c0af');",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    testsupport::RunSql(dir / "settings.db",
+                        "INSERT INTO prefs VALUES(CAST(x'ff00c3' AS TEXT), 1);"
+                        "INSERT INTO prefs VALUES('text', CAST(x'80fe41' AS TEXT));"
+                        "INSERT INTO prefs VALUES('blob', x'c0af');");
     ASSERT_EQ(RunGame(dir, "--frames 2 --dump-state " + (dir / "s.json").string()), 0);
     nlohmann::json state = ReadJson(dir / "s.json");
     ASSERT_TRUE(state.is_object());

@@ -10,6 +10,7 @@
 #include "app/sandbox/Sandbox.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "tests/support/TestSupport.h"
 #include "tests/window/WindowFeed.h"
 
@@ -42,6 +43,29 @@ TEST_P(WindowInput, ClicksAndSwipesPlayTheGame) {
                                       Game::Hooks(), fromTheMenu, GetParam()),
               0)
         << "Play or level 2 did not answer " << windowtest::Name(GetParam());
+}
+
+// A first launch played through its first ten levels with the mouse: each level's stored swipes
+// from the moment it opens, then the win screen's Next once it shows (2.75 s after the screen).
+TEST(WindowPlay, FirstTenLevelsWithTheMouse) {
+    testsupport::TempDir dir;
+    std::string script = "{\"until\": \"level loaded\"}\n";
+    for (int level = 1; level <= 10; ++level) {
+        script +=
+            "{\"solve\": true}\n"
+            "{\"until\": \"level won\", \"timeout\": 20}\n"
+            "{\"until\": \"screen Win\", \"timeout\": 10}\n"
+            "{\"wait\": 3.2}\n"
+            "{\"tap\": \"Win/btnNextLevel\"}\n"
+            "{\"until\": \"screen GamePlay\", \"timeout\": 10}\n";
+    }
+    // A small window of the usual shape: the same world and swipes, a quarter of the pixels.
+    engine::AppOptions options = windowtest::WindowOptions(dir.Path().string(), 9000);
+    options.width = 270;
+    options.height = 480;
+    EXPECT_EQ(windowtest::RunInWindow(options, Game::Hooks(), script, Device::Mouse), 0);
+    engine::SettingsStore store(dir / "settings.db");
+    EXPECT_EQ(store.GetInt("CurrentLevelKey"), 11);
 }
 
 TEST_P(WindowInput, SandboxButtonDropsABallPerClick) {
