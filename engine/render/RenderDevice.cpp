@@ -89,18 +89,22 @@ struct RenderDevice::Impl {
     // Only OpenGL and GLES2 count: SDL would otherwise hand back its own software renderer
     // under an accelerated name on some systems.
     SDL_Renderer* CreateAcceleratedRenderer(Uint32 vsync) {
-        // Asking for a driver by index turns SDL's command batching off unless it is asked for.
+        // Asking for a driver by index turns SDL's command batching off unless it is asked for;
+        // only this renderer asks, so the software ones work exactly as before.
+        const char* batching = SDL_GetHint(SDL_HINT_RENDER_BATCHING);
+        std::string previous = batching ? batching : "";
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_Renderer* made = nullptr;
         for (const char* wanted : {"opengl", "opengles2"}) {
-            for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            for (int i = 0; i < SDL_GetNumRenderDrivers() && made == nullptr; ++i) {
                 SDL_RendererInfo info;
                 if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, wanted) != 0)
                     continue;
-                SDL_Renderer* r = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | vsync);
-                if (r != nullptr) return r;
+                made = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | vsync);
             }
         }
-        return nullptr;
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, batching ? previous.c_str() : nullptr);
+        return made;
     }
 
     void CloseWindow() {
