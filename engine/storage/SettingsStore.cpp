@@ -56,6 +56,9 @@ template <typename... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+// Spelled out for clang 14, which does not yet deduce an aggregate's arguments.
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 // Longer stored texts are damage, not anything the game writes.
 constexpr int kMaxTextBytes = 1 << 20;
