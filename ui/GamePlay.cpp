@@ -47,25 +47,18 @@ void GamePlay::Start() {
 }
 
 void GamePlay::WireButtons() {
-    engine::Ref<GamePlay> self(this);
-    auto bind = [self](engine::GameObject* button, void (GamePlay::*press)()) {
-        if (!button) return;
-        OnButtonClick(button, [self, press] {
-            if (self) (self.Get()->*press)();
-        });
-    };
-    bind(btnHint, &GamePlay::OnClickHint);
-    bind(btnHintSuggest, &GamePlay::OnClickHint);
-    bind(btnPower, &GamePlay::OnClickPower);
-    bind(btnPowerSuggest, &GamePlay::OnClickPower);
-    bind(btnMagnet, &GamePlay::OnClickMagnet);
-    bind(btnMagnetSuggest, &GamePlay::OnClickMagnet);
-    bind(btnSkip, &GamePlay::OnClickSkip);
-    bind(btnSkipSuggest, &GamePlay::OnClickSkip);
-    bind(btnStore, &GamePlay::OnClickStore);
-    bind(btnBack, &GamePlay::OnClickBack);
-    bind(btnPause, &GamePlay::OnClickPause);
-    bind(btnDontShowSuggestHelp, &GamePlay::DontShowSuggestHelpAgain);
+    OnButtonClick(btnHint, this, &GamePlay::OnClickHint);
+    OnButtonClick(btnHintSuggest, this, &GamePlay::OnClickHint);
+    OnButtonClick(btnPower, this, &GamePlay::OnClickPower);
+    OnButtonClick(btnPowerSuggest, this, &GamePlay::OnClickPower);
+    OnButtonClick(btnMagnet, this, &GamePlay::OnClickMagnet);
+    OnButtonClick(btnMagnetSuggest, this, &GamePlay::OnClickMagnet);
+    OnButtonClick(btnSkip, this, &GamePlay::OnClickSkip);
+    OnButtonClick(btnSkipSuggest, this, &GamePlay::OnClickSkip);
+    OnButtonClick(btnStore, this, &GamePlay::OnClickStore);
+    OnButtonClick(btnBack, this, &GamePlay::OnClickBack);
+    OnButtonClick(btnPause, this, &GamePlay::OnClickPause);
+    OnButtonClick(btnDontShowSuggestHelp, this, &GamePlay::DontShowSuggestHelpAgain);
 }
 
 void GamePlay::OnOpen() {

@@ -121,21 +121,16 @@ void MainMenu::OnBack() {
 
 void MainMenu::WireButtons() {
     engine::Ref<MainMenu> self(this);
-    auto bind = [self](engine::GameObject* button, void (MainMenu::*handler)()) {
-        OnButtonClick(button, [self, handler] {
-            if (self) (self.Get()->*handler)();
-        });
-    };
-    bind(btnPlay, &MainMenu::OnClickPlay);
-    bind(btnStore, &MainMenu::OnClickStore);
-    bind(btnRoom, &MainMenu::OnClickBtnRoom);
-    bind(btnSpin, &MainMenu::OnClickSpin);
-    bind(btnChallenge, &MainMenu::OnClickChallenge);
-    bind(btnDailyReward, &MainMenu::OnClickBtnDailyReward);
-    bind(btnSetting, &MainMenu::OnClickSetting);
-    bind(btnMusic, &MainMenu::OnClickMusic);
-    bind(btnSound, &MainMenu::OnClickSound);
-    bind(btnPrivacyPolicy, &MainMenu::OnClickPrivacyPolicy);
+    OnButtonClick(btnPlay, this, &MainMenu::OnClickPlay);
+    OnButtonClick(btnStore, this, &MainMenu::OnClickStore);
+    OnButtonClick(btnRoom, this, &MainMenu::OnClickBtnRoom);
+    OnButtonClick(btnSpin, this, &MainMenu::OnClickSpin);
+    OnButtonClick(btnChallenge, this, &MainMenu::OnClickChallenge);
+    OnButtonClick(btnDailyReward, this, &MainMenu::OnClickBtnDailyReward);
+    OnButtonClick(btnSetting, this, &MainMenu::OnClickSetting);
+    OnButtonClick(btnMusic, this, &MainMenu::OnClickMusic);
+    OnButtonClick(btnSound, this, &MainMenu::OnClickSound);
+    OnButtonClick(btnPrivacyPolicy, this, &MainMenu::OnClickPrivacyPolicy);
     OnButtonClick(btnCoinRewardVideo, [self] {
         if (self) self->OnClickCoinRewardVideo(self->coinRewardAmount);
     });

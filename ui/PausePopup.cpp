@@ -21,18 +21,12 @@ void SetFace(engine::Image* image, bool isEnabled, const engine::AssetPath& enab
 }  // namespace
 
 void PausePopup::Start() {
-    engine::Ref<PausePopup> self(this);
-    auto bind = [self](engine::GameObject* button, void (PausePopup::*press)()) {
-        OnButtonClick(button, [self, press] {
-            if (self) (self.Get()->*press)();
-        });
-    };
-    bind(btnResume, &PausePopup::OnClickResume);
-    bind(btnRestart, &PausePopup::OnClickRestart);
-    bind(btnSelectLevel, &PausePopup::OnClickSelectLevel);
-    bind(btnHome, &PausePopup::OnClickHome);
-    bind(btnSound, &PausePopup::OnClickSound);
-    bind(btnMusic, &PausePopup::OnClickMusic);
+    OnButtonClick(btnResume, this, &PausePopup::OnClickResume);
+    OnButtonClick(btnRestart, this, &PausePopup::OnClickRestart);
+    OnButtonClick(btnSelectLevel, this, &PausePopup::OnClickSelectLevel);
+    OnButtonClick(btnHome, this, &PausePopup::OnClickHome);
+    OnButtonClick(btnSound, this, &PausePopup::OnClickSound);
+    OnButtonClick(btnMusic, this, &PausePopup::OnClickMusic);
 }
 
 void PausePopup::OnDestroy() {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Ref.h"
+
 namespace engine {
 class GameObject;
 class Text;
@@ -12,6 +14,14 @@ class Text;
 // Calls `action` when the button on `object` is clicked (after the press animation when the
 // object has a BaseButton); logs when `object` has no button.
 void OnButtonClick(engine::GameObject* object, std::function<void()> action);
+// The same for a handler of `owner`, called only while the owner lives.
+template <typename T>
+void OnButtonClick(engine::GameObject* object, T* owner, void (T::*handler)()) {
+    engine::Ref<T> self(owner);
+    OnButtonClick(object, [self, handler] {
+        if (self) (self.Get()->*handler)();
+    });
+}
 void SetText(engine::Text* text, const std::string& value);
 void SetShown(engine::GameObject* object, bool shown);
 

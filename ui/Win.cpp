@@ -56,18 +56,11 @@ void Win::Start() {
 }
 
 void Win::WireButtons() {
-    engine::Ref<Win> self(this);
-    auto bind = [self](engine::GameObject* button, void (Win::*press)()) {
-        if (!button) return;
-        OnButtonClick(button, [self, press] {
-            if (self) (self.Get()->*press)();
-        });
-    };
-    bind(btnExtraCoin, &Win::OnClickExtraCoin);
-    bind(btnNextLevel, &Win::OnClickNextLevel);
-    bind(btnNextOnReplay, &Win::OnClickNextLevelOnReplay);
-    bind(btnBack, &Win::OnClickBack);
-    bind(btnRoom, &Win::OnClickBtnRoom);
+    OnButtonClick(btnExtraCoin, this, &Win::OnClickExtraCoin);
+    OnButtonClick(btnNextLevel, this, &Win::OnClickNextLevel);
+    OnButtonClick(btnNextOnReplay, this, &Win::OnClickNextLevelOnReplay);
+    OnButtonClick(btnBack, this, &Win::OnClickBack);
+    OnButtonClick(btnRoom, this, &Win::OnClickBtnRoom);
 }
 
 // --- Opening ---
