@@ -205,6 +205,7 @@ void GameController::LoadLevel(int id) {
     isPlayNewLevel = id == LocalStorage::CurrentLevelID();
     // 8
     if (screen) screen->SetUpItemCollectSuggest();
+    if (screen) screen->OnLevelLoaded();
     // 9: levels 1 and 2 are the tutorial: the hint shows by itself.
     engine::Ref<GameController> self(this);
     if (id < 3) {

@@ -16,6 +16,7 @@
 #include "gameplay/Stickman.h"
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
+#include "ui/BtnLevelBonus.h"
 #include "ui/ButtonRow.h"
 #include "ui/PausePopup.h"
 #include "ui/UIController.h"
@@ -81,11 +82,16 @@ void GamePlay::OnClose() {
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     HideSuggestHelp();
+    if (btnLevelBonus) btnLevelBonus->Hide();
     if (Controller()) Controller()->isReplayLevelOnLose = false;
 }
 
 void GamePlay::StopAllPending() {
     StopAllRoutines();
+}
+
+void GamePlay::OnLevelLoaded() {
+    if (btnLevelBonus) btnLevelBonus->CheckAndShow();
 }
 
 // --- Presses ---

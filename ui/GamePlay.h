@@ -18,6 +18,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class BtnLevelBonus;
 
 class GamePlay : public BaseUI, public IPlayScreen {
 public:
@@ -66,6 +67,7 @@ public:
     engine::GameObject* btnSkipSuggest = nullptr;
     engine::GameObject* skipVideoSuggest = nullptr;
     engine::AssetPath itemCollectSuggestTemplate{"Items/ItemCollectSuggest"};
+    BtnLevelBonus* btnLevelBonus = nullptr;
     bool showPencil = false;
     engine::Image* pencil = nullptr;
 
@@ -110,6 +112,7 @@ public:
     void FocusPencil(engine::Vec3 position);
     void HidePencil();
     void StopAllPending() override;
+    void OnLevelLoaded() override;
 
     void Start() override;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/BtnLevelBonus.h"
 #include "ui/ButtonRow.h"
 #include "ui/GamePlay.h"
 #include "ui/LevelCaption.h"
@@ -33,6 +34,7 @@ void RegisterGamePlay() {
         .Field("btnSkip", &GamePlay::btnSkip)
         .Field("btnStore", &GamePlay::btnStore)
         .Field("btnBack", &GamePlay::btnBack)
+        .Field("btnLevelBonus", &GamePlay::btnLevelBonus)
         .Field("groupBottom", &GamePlay::groupBottom)
         .Field("hintVideo", &GamePlay::hintVideo)
         .Field("hintNumber", &GamePlay::hintNumber)

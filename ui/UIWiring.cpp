@@ -36,6 +36,12 @@ float LocalY(engine::GameObject& object) {
     return object.GetTransform().LocalPosition().y;
 }
 
+float LocalX(engine::GameObject& object) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+        return rect->AnchoredPosition().x;
+    return object.GetTransform().LocalPosition().x;
+}
+
 void SetLocalX(engine::GameObject& object, float x) {
     if (auto* rect = object.GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition(engine::Vec2{x, rect->AnchoredPosition().y});

@@ -29,4 +29,5 @@ void SetShown(engine::GameObject* object, bool shown);
 float LocalY(engine::GameObject& object);
 void SetLocalY(engine::GameObject& object, float y);
 // The same for x.
+float LocalX(engine::GameObject& object);
 void SetLocalX(engine::GameObject& object, float x);

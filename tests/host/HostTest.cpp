@@ -66,7 +66,11 @@ TEST(Host, CorruptSettingsFileIsMovedAsideAndTheGameStarts) {
     for (const auto& entry : fs::directory_iterator(dir.Path()))
         movedAside |= entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
     EXPECT_TRUE(movedAside);
-    EXPECT_TRUE(ReadJson(dir / "s.json")["prefs"].empty());
+    // A fresh save: nothing but what a first start writes (the store's default items).
+    for (const auto& [key, value] : ReadJson(dir / "s.json")["prefs"].items())
+        EXPECT_TRUE(key == "IsInitializedDefaultSkinKey" || key.ends_with("_isUnlock") ||
+                    key.ends_with("_isInUse"))
+            << key;
     EXPECT_NE(ReadFile(dir / "stickfling.log").find("[error]"), std::string::npos);
 }
 
