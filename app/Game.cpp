@@ -17,7 +17,9 @@
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
 #include "gameplay/Views.h"
+#include "meta/ItemSkin.h"
 #include "meta/RegisterStore.h"
+#include "meta/StoreController.h"
 #include "services/Bridge.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
@@ -64,6 +66,12 @@ void FillState(nlohmann::json& state) {
     state["screen"] = screen.empty() ? nlohmann::json(nullptr) : nlohmann::json(screen);
     state["popups"] = ui ? ui->OpenPopupNames() : std::vector<std::string>{};
     state["isFlyingCoin"] = ui && ui->isFlyingCoin;
+    // What the stickman wears: the key of each tab's worn item.
+    nlohmann::json worn = nlohmann::json::object();
+    if (const StoreController* store = StoreController::instance)
+        for (const ItemSkin* item : store->listItemInUse)
+            if (item) worn[ItemSkinTypeName(item->type)] = item->key;
+    state["worn"] = worn;
     const Level* level = CurrentLevel();
     if (!level) {
         state["level"] = nullptr;

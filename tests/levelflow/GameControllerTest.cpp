@@ -316,6 +316,9 @@ TEST_F(GameControllerTest, HardLevelOpensItsPopupOnceAndNotTheRandomUnlock) {
     engine::GameObject* popups = &UI().popupRoot->GetGameObject();
     auto* suggestion =
         scene->CreateObject("SuggestionPopup", popups)->AddComponent<CountingSuggestionPopup>();
+    // The counting stand-in takes the place of the layout's own offer.
+    if (engine::GameObject* real = UI().FindView("UnlockRandomPopup"))
+        real->SetName("UnlockRandomPopup (layout)");
     auto* unlock =
         scene->CreateObject("UnlockRandomPopup", popups)->AddComponent<CountingUnlockPopup>();
 

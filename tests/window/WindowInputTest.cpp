@@ -55,7 +55,15 @@ TEST(WindowPlay, FirstTenLevelsWithTheMouse) {
             "{\"solve\": true}\n"
             "{\"until\": \"level won\", \"timeout\": 20}\n"
             "{\"until\": \"screen Win\", \"timeout\": 10}\n"
-            "{\"wait\": 3.2}\n"
+            "{\"wait\": 3.2}\n";
+        // The win that leads to level 8 brings a gift, which a player turns down first.
+        if (level == 7)
+            script +=
+                "{\"until\": \"popup GiftPopup\", \"timeout\": 5}\n"
+                "{\"wait\": 2.0}\n"
+                "{\"tap\": \"GiftPopup/btnNoThanks\"}\n"
+                "{\"wait\": 0.5}\n";
+        script +=
             "{\"tap\": \"Win/btnNextLevel\"}\n"
             "{\"until\": \"screen GamePlay\", \"timeout\": 10}\n";
     }
