@@ -108,7 +108,8 @@ void Stickman::Freeze() {
 }
 
 void Stickman::Release() {
-    if (body) body->SetDynamic();
+    // One still held for its first swipe stays held: letting it go would drop it off its start.
+    if (body && !isLocked) body->SetDynamic();
 }
 
 bool Stickman::IsWin() const {

@@ -159,7 +159,7 @@ TEST_F(StoreTest, StoreOverALevelHoldsTheRagdollAndGivesItBack) {
     UseLevel(1, "Dressed");
     StartOnMainMenu();
     PlayLevel(1);
-    Run(0.5f);
+    Run(1.5f);  // settled on its ground
     Level& level = CurrentLevel();
     ASSERT_FALSE(level.listBoxCollider.empty());
     engine::Rigidbody2D* body = level.stickman->body->rb;
@@ -167,16 +167,26 @@ TEST_F(StoreTest, StoreOverALevelHoldsTheRagdollAndGivesItBack) {
     EXPECT_TRUE(Screen().isOpenStorePopup);
     EXPECT_TRUE(body->IsKinematic());
     EXPECT_TRUE(UI().coinGroup->ActiveSelf());
-    for (engine::BoxCollider2D* collider : level.listBoxCollider)
-        EXPECT_FALSE(collider->IsEnabled());
+    const engine::Vec2 shin = level.stickman->leftLeg->rb->Position();
     Run(1.0f);
+    // Still on its ground: the level keeps its colliders under the store.
+    for (engine::BoxCollider2D* collider : level.listBoxCollider)
+        EXPECT_TRUE(collider->IsEnabled());
+    EXPECT_NEAR(level.stickman->leftLeg->rb->Position().y, shin.y, 0.05f);
     Popup().OnClickClose();
     Run(0.3f);
     EXPECT_FALSE(Screen().isOpenStorePopup);
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_FALSE(UI().coinGroup->ActiveSelf());
-    for (engine::BoxCollider2D* collider : level.listBoxCollider)
-        EXPECT_TRUE(collider->IsEnabled());
+
+    // A ragdoll held in place until its first swipe is still held when the store closes.
+    level.stickman->isLocked = true;
+    level.stickman->Freeze();
+    Screen().OnClickStore();
+    Run(1.0f);
+    Popup().OnClickClose();
+    Run(0.3f);
+    EXPECT_TRUE(body->IsKinematic());
 }
 
 TEST_F(StoreTest, StoreFromTheMainMenuLeavesTheCounterAlone) {
