@@ -189,7 +189,7 @@ def store_popup():
         preview(),
         obj("Hint", [rect((500, 160), (170, 480))] + text(
             "Dress up your stickman!", 46, color="#2B2D42", outline=False)),
-        obj("Tabs", [rect((960, 120), (0, 250))], [
+        obj("Tabs", [rect((960, 120), (0, 282))], [
             tab("Hat", "Hats", "#page_hat", -310), tab("Skin", "Skins", "#page_skin", 0),
             tab("Item", "Items", "#page_item", 310)]),
         obj("Pages", [rect((900, 810), (0, -180))], pages),
