@@ -53,19 +53,11 @@ void GiftPopup::OnOpen() {
     engine::Ref<GiftPopup> self(this);
     BasePopup::OnOpen(
         [self] {
-            if (!self || !self->btnGetSkin) return;
-            engine::TweenManager::Main()
-                .Scale(self->btnGetSkin->GetTransform(), 1.0f, kButtonTime)
+            if (!self) return;
+            GrowButton(self->btnGetSkin, kButtonTime)
                 .SetEase(engine::Ease::OutBack)
-                .SetUnscaled()
-                .SetLink(*self->btnGetSkin)
                 .OnComplete([self] {
-                    if (!self || !self->btnNoThanks) return;
-                    engine::TweenManager::Main()
-                        .Scale(self->btnNoThanks->GetTransform(), 1.0f, kButtonTime)
-                        .SetDelay(kNoThanksDelay)
-                        .SetUnscaled()
-                        .SetLink(*self->btnNoThanks);
+                    if (self) GrowButton(self->btnNoThanks, kButtonTime, kNoThanksDelay);
                 });
         },
         nullptr);

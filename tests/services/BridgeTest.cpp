@@ -62,16 +62,7 @@ TEST_F(BridgeTest, EventsStayQueuedWhenAnalyticsNeverBecomesReady) {
 }
 
 TEST_F(BridgeTest, RewardedReadyAsksTheMediationNetworksOnly) {
-    engine::GameObject* manager = scene->CreateObject("AdsManager");
-    auto* ads = manager->AddComponent<AdsManager>();
-    auto adapter = [&](const char* key) {
-        auto* a = scene->CreateObject(key, manager)->AddComponent<LocalAdAdapter>();
-        a->networkKey = key;
-        return a;
-    };
-    ads->max = adapter("max");
-    ads->ironSource = adapter("ironSource");
-    ads->backupAdNetwork = adapter("backup");
+    AddAdsManager();
     struct Case {
         bool max, ironSource, backup, expected;
     };
