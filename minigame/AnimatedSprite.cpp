@@ -15,9 +15,8 @@ void AnimatedSprite::OnEnable() {
 }
 
 engine::Routine AnimatedSprite::Animate() {
-    co_await engine::WaitUntil([] {
-        return DinoGameController::Instance && DinoGameController::Instance->isStarted;
-    });
+    co_await engine::WaitUntil(
+        [] { return DinoGameController::Instance && DinoGameController::Instance->isStarted; });
     for (;;) {
         frame = (frame + 1) % static_cast<int>(sprites.size());
         spriteRenderer->SetSprite(sprites[static_cast<size_t>(frame)]);

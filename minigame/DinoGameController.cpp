@@ -35,8 +35,8 @@ void SetActive(engine::Component* component, bool active) {
 }  // namespace
 
 std::string DinoGameController::FormatScore(float value) {
-    const double whole = std::trunc(std::isfinite(value) ? std::clamp(value, 0.0f, kLargestScore)
-                                                         : 0.0f);
+    const double whole =
+        std::trunc(std::isfinite(value) ? std::clamp(value, 0.0f, kLargestScore) : 0.0f);
     char text[32];
     std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(whole));
     return text;

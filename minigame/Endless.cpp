@@ -42,8 +42,8 @@ void Endless::CreateRunner() {
     DestroyRunner();
     auto asset = engine::Prefab::Load(RunnerPath);
     engine::GameObject* parent = levelPlayEndless ? &levelPlayEndless->GetGameObject() : nullptr;
-    engine::GameObject* runner = asset ? engine::Prefab::Instantiate(asset, GetScene(), parent)
-                                       : nullptr;
+    engine::GameObject* runner =
+        asset ? engine::Prefab::Instantiate(asset, GetScene(), parent) : nullptr;
     auto* controller =
         runner ? runner->GetComponentInChildren<DinoGame::DinoGameController>(true) : nullptr;
     if (!controller) {

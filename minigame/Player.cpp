@@ -19,8 +19,9 @@ const engine::Vec2 kUp{0.0f, 1.0f};
 
 void Player::Awake() {
     if (!character) character = GetGameObject().GetComponent<engine::CharacterController2D>();
-    if (!character) engine::LogError("Player on '" + GetGameObject().Path() +
-                                     "' has no CharacterController2D; it cannot move");
+    if (!character)
+        engine::LogError("Player on '" + GetGameObject().Path() +
+                         "' has no CharacterController2D; it cannot move");
 }
 
 void Player::OnEnable() {

@@ -21,8 +21,8 @@ public:
 
     // Authored.
     engine::CharacterController2D* character = nullptr;  // on this object when not set
-    float jumpForce = 8.0f;                             // upward speed of a jump, units/s
-    float gravity = 19.62f;                             // units/s²
+    float jumpForce = 8.0f;                              // upward speed of a jump, units/s
+    float gravity = 19.62f;                              // units/s²
     engine::AssetPath jumpSound;
 
     // Runtime: the velocity the character is moved with, units/s.

@@ -50,9 +50,8 @@ float Spawner::DrawRate() const {
 }
 
 engine::Routine Spawner::Run() {
-    co_await engine::WaitUntil([] {
-        return DinoGameController::Instance && DinoGameController::Instance->isStarted;
-    });
+    co_await engine::WaitUntil(
+        [] { return DinoGameController::Instance && DinoGameController::Instance->isStarted; });
     const float interval = DrawRate();
     co_await engine::Wait(FirstDelay());
     for (;;) {

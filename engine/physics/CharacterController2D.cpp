@@ -23,7 +23,7 @@
 namespace engine {
 namespace {
 
-constexpr float kMinMove = 1e-5f;     // m; shorter rests of a slide are rounding
+constexpr float kMinMove = 1e-5f;      // m; shorter rests of a slide are rounding
 constexpr float kCoreContact = 1e-4f;  // m; cores this close have no direction between them
 // A grazing hit backs off at most skin / this, so a slide along a wall keeps its speed.
 constexpr float kMinApproach = 0.2f;
@@ -121,12 +121,19 @@ struct Separation {
     std::optional<b2Vec2> normal;
 };
 
-Separation Separate(const Piece& piece, const b2DistanceProxy& capsule) {
-    b2DistanceInput input;
+// Sets a distance or shape-cast query up with the piece as A and the capsule (world space) as B.
+// Filled in place: a chain piece's proxy points into its own buffer, which a copy would leave.
+template <class Input>
+void SetUp(Input& input, const Piece& piece, const b2DistanceProxy& capsule) {
     input.proxyA.Set(piece.fixture->GetShape(), piece.child);
     input.proxyB = capsule;
     input.transformA = piece.fixture->GetBody()->GetTransform();
     input.transformB = Identity();
+}
+
+Separation Separate(const Piece& piece, const b2DistanceProxy& capsule) {
+    b2DistanceInput input;
+    SetUp(input, piece, capsule);
     input.useRadii = false;
     b2SimplexCache cache;
     cache.count = 0;
@@ -161,10 +168,7 @@ std::optional<Hit> Cast(const std::vector<Piece>& pieces, const Capsule& at, b2V
             continue;
         }
         b2ShapeCastInput input;
-        input.proxyA.Set(piece.fixture->GetShape(), piece.child);
-        input.proxyB = capsule;
-        input.transformA = piece.fixture->GetBody()->GetTransform();
-        input.transformB = Identity();
+        SetUp(input, piece, capsule);
         input.translationB = motion;
         b2ShapeCastOutput output;
         if (!b2ShapeCast(&output, &input)) continue;
@@ -257,8 +261,8 @@ uint8_t CharacterController2D::Move(Vec2 motion) {
     Transform& transform = GetTransform();
     const b2Vec2 start = detail::ToB2(transform.Position().xy() + def.center);
     const float skin = def.skinWidth;
-    const std::vector<Piece> pieces =
-        PiecesNear(world, GetGameObject(), Capsule(start, def.size).Bounds(*wanted, skin * 2), false);
+    const std::vector<Piece> pieces = PiecesNear(
+        world, GetGameObject(), Capsule(start, def.size).Bounds(*wanted, skin * 2), false);
 
     b2Vec2 position = start;
     // Out of whatever the capsule sinks into, so the casts start from free space.

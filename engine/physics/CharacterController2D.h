@@ -42,10 +42,10 @@ enum CollisionFlags2D : uint8_t {
 };
 
 struct CharacterController2DDef {
-    Vec2 size{0.5f, 1.0f};  // m; the width is the diameter of the round ends
-    Vec2 center;            // m, from the object's position
-    float skinWidth = 0.02f;    // m kept between the capsule and what it stands on or leans at
-    float slopeLimit = 45.0f;   // degrees from level; steeper surfaces are walls, not ground
+    Vec2 size{0.5f, 1.0f};     // m; the width is the diameter of the round ends
+    Vec2 center;               // m, from the object's position
+    float skinWidth = 0.02f;   // m kept between the capsule and what it stands on or leans at
+    float slopeLimit = 45.0f;  // degrees from level; steeper surfaces are walls, not ground
 };
 
 class CharacterController2D final : public Component {

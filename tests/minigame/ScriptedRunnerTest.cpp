@@ -41,7 +41,8 @@ TEST(ScriptedRunnerTest, WinningTheLastLevelLeadsToARunAndABestScore) {
                             " 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(data / "out.txt");
-    const nlohmann::json state = nlohmann::json::parse(ReadFile(data / "state.json"), nullptr, false);
+    const nlohmann::json state =
+        nlohmann::json::parse(ReadFile(data / "state.json"), nullptr, false);
     ASSERT_TRUE(state.is_object());
     EXPECT_EQ(state["screen"], "Endless");
     EXPECT_EQ(state["prefs"]["PassAllLevelKey"], 1);
