@@ -61,6 +61,15 @@ void DinoGameController::Awake() {
     Instance = this;
 }
 
+// A runner switched off is not live: a new one may take its place before it is gone.
+void DinoGameController::OnEnable() {
+    if (!Instance) Instance = this;
+}
+
+void DinoGameController::OnDisable() {
+    if (Instance == this && !GetGameObject().ActiveInHierarchy()) Instance = nullptr;
+}
+
 void DinoGameController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }

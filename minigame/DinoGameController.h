@@ -63,7 +63,9 @@ public:
     void UpdateHiscore();
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

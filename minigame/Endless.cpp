@@ -58,7 +58,10 @@ void Endless::CreateRunner() {
 }
 
 void Endless::DestroyRunner() {
-    if (engine::GameObject* runner = dinoObject.Get()) GetScene().Destroy(runner);
+    if (engine::GameObject* runner = dinoObject.Get()) {
+        runner->SetActive(false);  // off at once, so a new runner can start in this frame
+        GetScene().Destroy(runner);
+    }
     dinoObject = nullptr;
     dinoGameController = nullptr;
 }

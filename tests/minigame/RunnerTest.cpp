@@ -205,6 +205,17 @@ TEST_F(RunnerTest, BackGoesToLevelSelectAndTakesTheRunnerAway) {
     EXPECT_FALSE(Screen().dinoObject);
 }
 
+TEST_F(RunnerTest, OpeningTheScreenAgainReplacesTheRunner) {
+    OpenRunner();
+    engine::GameObject* first = Screen().dinoObject.Get();
+    Screen().OnOpen();
+    Frame();
+    ASSERT_NE(DinoGameController::Instance, nullptr);
+    EXPECT_NE(Screen().dinoObject.Get(), first);
+    EXPECT_EQ(&DinoGameController::Instance->GetGameObject(), Screen().dinoObject.Get());
+    EXPECT_EQ(Screen().levelPlayEndless->GetGameObject().Children().size(), 1u);
+}
+
 TEST_F(RunnerTest, TheMainMenuOffersTheRunnerOnceEveryLevelIsPassed) {
     StartOnMainMenu();
     EXPECT_FALSE(MainMenu::instance->btnEndless->ActiveSelf());
