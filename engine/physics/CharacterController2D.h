@@ -16,7 +16,8 @@
 //
 // Box2D never pairs two bodies that are not dynamic, so the trigger tracking is done here and
 // covers triggers on any body. The controller is not a collider for others: rigidbodies pass
-// through it and queries do not see it. Colliders on its own object and below are not obstacles.
+// through it and queries do not see it. Colliders on its own object and below are not obstacles;
+// the layer rules apply to its object's layer, IgnoreCollision pairs (collider to collider) do not.
 // Switched off, it forgets its triggers; switched on again, it reports the ones it is in anew.
 
 #include <cstdint>
