@@ -20,6 +20,7 @@
 #include "meta/ItemSkin.h"
 #include "meta/RegisterStore.h"
 #include "meta/StoreController.h"
+#include "minigame/RegisterMinigame.h"
 #include "services/Bridge.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
@@ -136,6 +137,7 @@ void RegisterAllComponents() {
     RegisterHudWinComponents();
     RegisterPromptComponents();
     RegisterStoreComponents();
+    RegisterMinigameComponents();
 }
 
 std::string LoadedLevelAsset() {

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "bench/BenchLevels.h"
+#include "bench/WorldCopy.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -41,63 +41,6 @@ double Micros(Clock::duration d) {
 
 b2World& Box2DOf(engine::Scene& scene) {
     return engine::detail::Internals::Of(engine::PhysicsWorld::Of(scene)).Box2D();
-}
-
-std::unique_ptr<b2World> CopyWorld(b2World& source, b2ContactFilter* filter) {
-    auto copy = std::make_unique<b2World>(source.GetGravity());
-    copy->SetContactFilter(filter);
-    std::map<const b2Body*, b2Body*> bodies;
-    for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.angularVelocity = b->GetAngularVelocity();
-        def.linearDamping = b->GetLinearDamping();
-        def.angularDamping = b->GetAngularDamping();
-        def.allowSleep = b->IsSleepingAllowed();
-        def.awake = b->IsAwake();
-        def.fixedRotation = b->IsFixedRotation();
-        def.bullet = b->IsBullet();
-        def.enabled = b->IsEnabled();
-        def.gravityScale = b->GetGravityScale();
-        b2Body* body = copy->CreateBody(&def);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fixture;
-            fixture.shape = f->GetShape();
-            fixture.friction = f->GetFriction();
-            fixture.restitution = f->GetRestitution();
-            fixture.density = f->GetDensity();
-            fixture.isSensor = f->IsSensor();
-            fixture.filter = f->GetFilterData();
-            fixture.userData = f->GetUserData();  // what the engine's collision filter reads
-            body->CreateFixture(&fixture);
-        }
-        b2MassData mass;
-        b->GetMassData(&mass);
-        if (def.type == b2_dynamicBody) body->SetMassData(&mass);
-        bodies[b] = body;
-    }
-    for (b2Joint* j = source.GetJointList(); j; j = j->GetNext()) {
-        if (j->GetType() != e_revoluteJoint) continue;
-        auto* hinge = static_cast<b2RevoluteJoint*>(j);
-        b2RevoluteJointDef def;
-        def.bodyA = bodies[j->GetBodyA()];
-        def.bodyB = bodies[j->GetBodyB()];
-        def.localAnchorA = hinge->GetLocalAnchorA();
-        def.localAnchorB = hinge->GetLocalAnchorB();
-        def.referenceAngle = hinge->GetReferenceAngle();
-        def.enableLimit = hinge->IsLimitEnabled();
-        def.lowerAngle = hinge->GetLowerLimit();
-        def.upperAngle = hinge->GetUpperLimit();
-        def.enableMotor = hinge->IsMotorEnabled();
-        def.motorSpeed = hinge->GetMotorSpeed();
-        def.maxMotorTorque = hinge->GetMaxMotorTorque();
-        def.collideConnected = j->GetCollideConnected();
-        copy->CreateJoint(&def);
-    }
-    return copy;
 }
 
 // The level with the most scene objects once loaded.

@@ -393,6 +393,29 @@ def make_lose():
     return normalise(fade_edges(out), 0.6)
 
 
+def make_runner_jump():
+    # A short rising chirp: the runner's hop, light enough to repeat every second.
+    out = []
+    phase = 0.0
+    for i in range(int(0.16 * RATE)):
+        t = i / RATE
+        f = 420 * (1300 / 420) ** min(1.0, t / 0.11)
+        phase += f / RATE
+        out.append(soft_square(phase % 1.0) * envelope(t, 0.003, 0.06))
+    return normalise(fade_edges(lowpass(out, 3500), 0.0005), 0.55)
+
+
+def make_runner_game_over():
+    # A thud, then two falling square notes: the run is over, try again.
+    out = buffer(0.9)
+    add(out, 0.0, kick(0.9)[: int(0.25 * RATE)], 0.7)
+    for name, at, length in (("E5", 0.08, 0.16), ("A4", 0.26, 0.5)):
+        note = tone(note_freq(name), length + 0.1, soft_square,
+                    lambda t, L=length: adsr(t, L, 0.005, 0.05, 0.7, 0.08))
+        add(out, at, lowpass(note, 2500), 0.5)
+    return normalise(fade_edges(out), 0.6)
+
+
 def make_hit():
     rng = Noise(11)
     thump = kick(1.0)[: int(0.3 * RATE)]
@@ -1237,7 +1260,7 @@ CLIPS = {
     "power_use": make_power_use, "magnet_use": make_magnet_use, "coin_collect": make_coin_collect,
     "detect_thud": make_detect_thud, "earn_item": make_earn_item, "win_2": make_win_2,
     "lose_2": make_lose_2, "win_popup": make_win_popup, "lose_popup": make_lose_popup,
-    "draw": make_draw,
+    "draw": make_draw, "runner_jump": make_runner_jump, "runner_game_over": make_runner_game_over,
     "music_menu_2": make_music_menu_2, "music_select_level": make_music_select_level,
     "music_gameplay_2": make_music_gameplay_2, "music_shop": make_music_shop,
     **VOICES,

@@ -70,6 +70,7 @@ void MainMenu::Start() {
     SetupLogo();
     UpdateSoundFace();
     UpdateMusicFace();
+    UpdateEndlessButton();
     if (UI()) UI()->CalibrationObject(logo, kLogoCalibrationOffset);
     engine::Ref<MainMenu> self(this);
     engine::TweenManager::Main()
@@ -94,6 +95,7 @@ void MainMenu::OnOpen() {
     ResetZoomSetting();
     UpdateSoundFace();
     UpdateMusicFace();
+    UpdateEndlessButton();
     SetShown(crossAds, true);
     if (SoundController* sound = SoundController::instance)
         sound->PlayBackgroundSound(sound->listMusicMainMenu);
@@ -131,6 +133,7 @@ void MainMenu::WireButtons() {
     OnButtonClick(btnMusic, this, &MainMenu::OnClickMusic);
     OnButtonClick(btnSound, this, &MainMenu::OnClickSound);
     OnButtonClick(btnPrivacyPolicy, this, &MainMenu::OnClickPrivacyPolicy);
+    OnButtonClick(btnEndless, this, &MainMenu::OnClickEndless);
     OnButtonClick(btnCoinRewardVideo, [self] {
         if (self) self->OnClickCoinRewardVideo(self->coinRewardAmount);
     });
@@ -253,6 +256,19 @@ void MainMenu::OnClickPrivacyPolicy() {
     Run(&MenuActions::privacyPolicy, "the privacy policy");
 }
 
+void MainMenu::OnClickEndless() {
+    UIController* ui = UI();
+    if (!ui || ui->isFlyingCoin || !LocalStorage::IsPassedAllLevel()) return;
+    PlayClip(&SoundController::playButton);
+    engine::Ref<MainMenu> self(this);
+    ui->StartFadeScreen([self] {
+        auto* endless = UI() ? UI()->Find<BaseUI>("Endless") : nullptr;
+        if (!self || !endless) return;
+        self->OnClose();
+        endless->OnOpen();
+    });
+}
+
 // --- Settings fan ---
 
 void MainMenu::ZoomOutSetting() {
@@ -298,6 +314,10 @@ void MainMenu::UpdateSoundFace() {
     const SoundController* sound = SoundController::instance;
     const bool isEnabled = sound ? sound->SoundEnable() : LocalStorage::IsSoundEnable();
     SetFace(soundImage, isEnabled, soundEnableSprite, soundDisableSprite);
+}
+
+void MainMenu::UpdateEndlessButton() {
+    SetShown(btnEndless, LocalStorage::IsPassedAllLevel());
 }
 
 void MainMenu::UpdateMusicFace() {

@@ -204,9 +204,6 @@ TEST_F(WinTest, OrdinaryLevelHidesTheBonusObjects) {
     EXPECT_TRUE(WinScreen().btnNextOnReplay->ActiveInHierarchy());
 }
 
-// The endless screen, as far as the win screen sees it.
-class FakeEndless : public BaseUI {};
-
 class LastLevelTest : public WinFixture {
 protected:
     void SetUp() override {
@@ -220,11 +217,6 @@ protected:
 
 TEST_F(LastLevelTest, NextOpensTheEndlessScreen) {
     StartOnMainMenu();
-    engine::GameObject* object = scene->CreateObject("Endless", &UI().GetGameObject());
-    engine::GameObject* container = scene->CreateObject("Container", object);
-    container->SetActive(false);
-    auto* endless = object->AddComponent<FakeEndless>();
-    endless->container = container;
     WinLevel(LocalStorage::TotalLevel, LocalStorage::TotalLevel);
     EXPECT_TRUE(LocalStorage::IsPassedAllLevel());
     SettleButtons();
