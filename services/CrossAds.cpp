@@ -21,3 +21,13 @@ void CrossAds::HideCrossAds() {
     engine::LogInfo("Hide Cross Ads");
     if (Bridge* bridge = Bridge::Instance()) bridge->HideCrossAds(Container());
 }
+
+void CrossAds::ShowIn(engine::GameObject* slot) {
+    if (CrossAds* crossAds = slot ? slot->GetComponent<CrossAds>() : nullptr)
+        crossAds->ShowCrossAds();
+}
+
+void CrossAds::HideIn(engine::GameObject* slot) {
+    if (CrossAds* crossAds = slot ? slot->GetComponent<CrossAds>() : nullptr)
+        crossAds->HideCrossAds();
+}

@@ -5,8 +5,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
-}
+}  // namespace engine
 
 class CrossAds final : public engine::Component {
 public:
@@ -18,6 +19,9 @@ public:
 
     void ShowCrossAds();
     void HideCrossAds();
+    // The slot on `slot` (a screen's authored object), when there is one.
+    static void ShowIn(engine::GameObject* slot);
+    static void HideIn(engine::GameObject* slot);
 
     bool WantsUpdates() const override { return false; }
 
