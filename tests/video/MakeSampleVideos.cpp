@@ -17,7 +17,8 @@ struct Look {
     Rgb background, stripe, ball, bar;
 };
 
-void Paint(const Look& look, const videotest::VideoSpec& spec, int frame, std::vector<uint8_t>& rgb) {
+void Paint(const Look& look, const videotest::VideoSpec& spec, int frame,
+           std::vector<uint8_t>& rgb) {
     const int w = spec.width, h = spec.height;
     const float t = static_cast<float>(frame) / static_cast<float>(spec.frameCount);
     const float ballX = w * (0.2f + 0.6f * t);
@@ -45,8 +46,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_sample_videos OUTPUT_DIR\n");
         return 2;
     }
-    const videotest::VideoSpec spec{.width = 240, .height = 240, .framesPerSecond = 20,
-                                    .frameCount = 60};
+    const videotest::VideoSpec spec{
+        .width = 240, .height = 240, .framesPerSecond = 20, .frameCount = 60};
     const Look looks[] = {
         {{255, 201, 60}, {239, 111, 108}, {111, 183, 255}, {43, 45, 66}},
         {{123, 211, 137}, {58, 110, 165}, {255, 201, 60}, {255, 255, 255}},
