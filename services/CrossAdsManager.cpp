@@ -134,8 +134,8 @@ void CrossAdsManager::Download(int index, const CrossAdsInfo& info) {
     engine::Ref<CrossAdsManager> self(this);
     auto id = std::make_shared<engine::HttpRequestId>(0);
     *id = hub->Http().Get({.url = info.videoUrl,
-                           .timeoutSeconds = DownloadSeconds,
-                           .maxBytes = MaxVideoBytes,
+                           .timeoutSeconds = downloadSeconds,
+                           .maxBytes = maxVideoBytes,
                            .file = CacheFile(info.id)},
                           [self, index, info, id](const engine::HttpResult& result) {
                               if (!self) return;

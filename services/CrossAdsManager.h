@@ -51,9 +51,6 @@ public:
     static constexpr const char* OfflineText = "Connect Internet!";
     // Seconds the frame takes to grow and fade in.
     static constexpr float RevealTime = 0.35f;
-    // A promotion video larger than this, or slower to arrive, is refused.
-    static constexpr uint64_t MaxVideoBytes = 8u << 20;
-    static constexpr double DownloadSeconds = 120.0;
 
     engine::Ref<CrossAdsFrame> crossAdsFrame;
     engine::Ref<engine::VideoPlayer> videoPlayer;
@@ -64,6 +61,10 @@ public:
     CrossAdsInfo input;
     std::vector<CrossAdsInfo> listCrossAdsInfo;
     MainThreadQueue ExecuteOnMainThread;
+    // A promotion video larger than this (bytes), or slower to arrive (seconds of real time), is
+    // refused: an answer that is huge or never ends costs neither the disk nor a transfer slot.
+    uint64_t maxVideoBytes = 8u << 20;
+    double downloadSeconds = 120.0;
 
     // Where the videos are cached; set by the services' start. Empty: nothing is downloaded.
     static void SetDataDir(std::filesystem::path dir);
