@@ -18,12 +18,14 @@
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
 #include "gameplay/Views.h"
+#include "meta/RegisterStore.h"
 #include "sdk/AudioAdsSettings.h"
 #include "services/Bridge.h"
 #include "services/OdeeoAds.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
+#include "ui/RegisterPrompts.h"
 #include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
 
@@ -133,6 +135,8 @@ void RegisterAllComponents() {
     RegisterMenuComponents();
     RegisterUIRootComponents();
     RegisterHudWinComponents();
+    RegisterPromptComponents();
+    RegisterStoreComponents();
 }
 
 std::string LoadedLevelAsset() {
