@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/RegisterSound.h"
+#include "audio/SoundController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/log/Log.h"
@@ -21,7 +22,9 @@
 #include "meta/RegisterStore.h"
 #include "meta/StoreController.h"
 #include "minigame/RegisterMinigame.h"
+#include "sdk/AudioAdsSettings.h"
 #include "services/Bridge.h"
+#include "services/OdeeoAds.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
@@ -103,6 +106,12 @@ void PlugPorts() {
     InstallScreens([]() -> IScreens* { return UIController::instance; });
     Bridge::SetTestCaseHandler([](const std::string& id) {
         if (GameController::instance) GameController::instance->SetTestCaseID(id);
+    });
+    // The music steps back while an audio ad speaks.
+    OdeeoAds::SetOnAdAudio([](bool isPlaying) {
+        if (isPlaying && SoundController::instance)
+            SoundController::instance->ControlBGM(
+                static_cast<float>(sdk::AudioAdsSettings{}.adSeconds));
     });
 }
 

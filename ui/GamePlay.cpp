@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "gameplay/Stickman.h"
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
+#include "services/OdeeoAds.h"
 #include "ui/BtnLevelBonus.h"
 #include "ui/ButtonRow.h"
 #include "ui/PausePopup.h"
@@ -46,6 +48,10 @@ void GamePlay::Start() {
     if (UI()) UI()->CalibrationObject(groupBottom, kCalibrationOffset);
     if (frameSuggestHelp) defaultSuggestHelpPosY = LocalY(*frameSuggestHelp);
     WireButtons();
+    OdeeoAds* audioAds = OdeeoAds::Instance();
+    engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+    if (audioAds && audioAdIcon && canvas)
+        audioAds->AttachIcon(*audioAdIcon, canvas->GetGameObject());
 }
 
 void GamePlay::WireButtons() {
@@ -73,6 +79,7 @@ void GamePlay::OnOpen() {
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     ReloadSpecialAndBonus();
+    if (OdeeoAds* audioAds = OdeeoAds::Instance()) audioAds->ShowAd();
 }
 
 void GamePlay::OnClose() {

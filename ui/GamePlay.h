@@ -36,6 +36,7 @@ public:
     engine::GameObject* btnMagnet = nullptr;
     engine::GameObject* btnSkip = nullptr;
     engine::GameObject* btnStore = nullptr;
+    engine::GameObject* audioAdIcon = nullptr;  // where the audio ad's icon sits
     engine::GameObject* btnBack = nullptr;
     engine::GameObject* btnPause = nullptr;
     engine::GameObject* groupBottom = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
 #include "services/Bridge.h"
+#include "services/CrossAds.h"
 #include "ui/BasePopup.h"
 #include "ui/GamePlay.h"
 #include "ui/SkeletonGraphic.h"
@@ -76,7 +77,7 @@ void MainMenu::Start() {
     engine::TweenManager::Main()
         .DelayedCall(kCrossAdsDelay,
                      [self] {
-                         if (self) SetShown(self->crossAds, true);
+                         if (self) CrossAds::ShowIn(self->crossAds);
                      })
         .SetLink(*this);
     Check(&MenuActions::checkDailyRewards, false);
@@ -96,7 +97,7 @@ void MainMenu::OnOpen() {
     UpdateSoundFace();
     UpdateMusicFace();
     UpdateEndlessButton();
-    SetShown(crossAds, true);
+    CrossAds::ShowIn(crossAds);
     if (SoundController* sound = SoundController::instance)
         sound->PlayBackgroundSound(sound->listMusicMainMenu);
     Check(&MenuActions::checkDailyRewards, false);
@@ -104,7 +105,7 @@ void MainMenu::OnOpen() {
 }
 
 void MainMenu::OnClose() {
-    SetShown(crossAds, false);
+    CrossAds::HideIn(crossAds);
     BaseUI::OnClose();
 }
 
