@@ -21,6 +21,7 @@
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
+#include "ui/RegisterOffers.h"
 #include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
 
@@ -124,6 +125,7 @@ void RegisterAllComponents() {
     RegisterMenuComponents();
     RegisterUIRootComponents();
     RegisterHudWinComponents();
+    RegisterOfferComponents();
 }
 
 std::string LoadedLevelAsset() {

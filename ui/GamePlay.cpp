@@ -54,6 +54,7 @@ void GamePlay::WireButtons() {
     OnButtonClick(btnMagnet, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnMagnetSuggest, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnSkip, this, &GamePlay::OnClickSkip);
+    OnButtonClick(btnFlyItem, this, &GamePlay::OnClickFlyItem);
     OnButtonClick(btnSkipSuggest, this, &GamePlay::OnClickSkip);
     OnButtonClick(btnStore, this, &GamePlay::OnClickStore);
     OnButtonClick(btnBack, this, &GamePlay::OnClickBack);
@@ -156,6 +157,15 @@ void GamePlay::OnClickSkip() {
     Controller()->SkipLevel();
 }
 
+void GamePlay::OnClickFlyItem() {
+    if (BlockClick()) return;
+    if (auto* popup = UI() ? UI()->Find<BasePopup>("FlyItemPopup") : nullptr) {
+        popup->OnOpen();
+    } else {
+        engine::LogWarning("GamePlay: no fly-item offer in the layout");
+    }
+}
+
 void GamePlay::OnClickStore() {
     if (BlockClick()) return;
     // The ragdoll is frozen only while a store is open over the level, and none is yet.
@@ -223,6 +233,9 @@ void GamePlay::SetBoosterShown(Booster booster, bool isShown) {
         case Booster::Magnet:
             SetShown(btnMagnet, isShown);
             SetShown(btnMagnetSuggest, isShown);
+            break;
+        case Booster::FlyItem:
+            SetShown(btnFlyItem, isShown);
             break;
     }
     for (engine::GameObject* row : {groupBottom, frameSuggestHelp})

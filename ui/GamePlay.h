@@ -34,6 +34,7 @@ public:
     engine::GameObject* btnPower = nullptr;
     engine::GameObject* btnMagnet = nullptr;
     engine::GameObject* btnSkip = nullptr;
+    engine::GameObject* btnFlyItem = nullptr;  // opens the fly-item offer
     engine::GameObject* btnStore = nullptr;
     engine::GameObject* btnBack = nullptr;
     engine::GameObject* btnPause = nullptr;
@@ -91,6 +92,7 @@ public:
     void OnClickPower();
     void OnClickMagnet();
     void OnClickSkip();
+    void OnClickFlyItem();
     void DontShowSuggestHelpAgain();
 
     void UpdateUIButtonHint() override;

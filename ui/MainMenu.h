@@ -86,6 +86,4 @@ public:
 private:
     void WireButtons();
     void PlaySettingFan(bool isShowing);
-
-    int logoListener = -1;
 };
