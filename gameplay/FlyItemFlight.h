@@ -1,8 +1,8 @@
 #pragma once
 // How a held fly item changes the ragdoll's flight, as its template authors it. The item is a
-// copy of the template under the ragdoll's fly-item holder (Stickman::itemFlyRoot); its colliders
-// join the holder's body, and every force below acts on the holder, so it reaches the ragdoll
-// through the hand the way a real balloon or kite would pull on an arm.
+// copy of the template under the ragdoll's fly-item holder (Stickman::itemFlyRoot); its collider,
+// on this object, joins the holder's body, and every force below acts on the holder, so it
+// reaches the ragdoll through the hand the way a real balloon or kite would pull on an arm.
 //
 //   lift       share of the whole ragdoll's weight the item carries upward (a balloon)
 //   drag       N per m/s against the holder's velocity (air resistance of a big item)

@@ -34,12 +34,13 @@ bool IsCollider(const engine::Component& component) {
     return dynamic_cast<const engine::Collider2D*>(&component) != nullptr;
 }
 
-bool HasCollider(const engine::PrefabAsset::Node& node) {
-    for (const auto& component : node.components)
-        if (component.type && component.type->Satisfies(&IsCollider)) return true;
-    if (node.nested && HasCollider(node.nested->root)) return true;
-    return std::any_of(node.children.begin(), node.children.end(),
-                       [](const auto& child) { return HasCollider(child); });
+// On the template's root, where the item's flight hears what it hits.
+bool HasCollider(const engine::PrefabAsset& asset) {
+    const engine::PrefabAsset::Node& root =
+        asset.root.nested ? asset.root.nested->root : asset.root;
+    return std::any_of(root.components.begin(), root.components.end(), [](const auto& component) {
+        return component.type && component.type->Satisfies(&IsCollider);
+    });
 }
 
 // The icon a template's FlyItem names, read from the asset without building it.
@@ -86,9 +87,9 @@ std::shared_ptr<const engine::PrefabAsset> FlyItemPopup::UsableTemplate(int ID) 
         engine::LogError(slot + " has no template '" + item.path + "'; nothing is used");
         return nullptr;
     }
-    if (!HasCollider(asset->root)) {
+    if (!HasCollider(*asset)) {
         engine::LogError(slot + ": template '" + item.path +
-                         "' has no collider to fly with; nothing is used");
+                         "' has no collider on its root to fly with; nothing is used");
         return nullptr;
     }
     return asset;

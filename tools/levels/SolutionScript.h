@@ -4,7 +4,8 @@
 //
 //   "solution": [{"wait": 0.6}, {"swipe": [[0, 0], [1, 1.5]], "hold": 0.2, "world": true}, ...]
 //
-// Only pauses and world-unit swipes are accepted: the steps a player's finger can make.
+// Only pauses, world-unit swipes and taps on a button by its name path are accepted: the steps
+// a player's finger can make ({"tap": "SuggestionPopup/btnClose"}).
 
 #include <optional>
 #include <string>
@@ -14,11 +15,17 @@
 
 struct SwipeVariant;
 
+// Which of a level's ways through: the plain one, or the one that takes a fly item first.
+enum class SolutionRoute { Plain, FlyItem };
+
 class SolutionScript {
 public:
     // Nothing, with `error` naming the field, when the level has no usable solution.
     static std::optional<SolutionScript> FromLevelText(const std::string& levelText, bool isTall,
-                                                       std::string& error);
+                                                       std::string& error,
+                                                       SolutionRoute route = SolutionRoute::Plain);
+    // The level stores a way through for `route` at all.
+    static bool HasRoute(const std::string& levelText, SolutionRoute route);
 
     explicit SolutionScript(std::vector<ScriptStep> steps) : steps(std::move(steps)) {}
 
