@@ -157,7 +157,7 @@ def level_16():
     d.goal(2.6, 3.6, 1.7, 2.4)
     d.man(0.2, -3.6, held=True)
     d.lose_sound("electric")
-    d.solve(swipe(99, 2.65, 0.2), swipe(112, 0.8, 0.2), swipe(90, 1.2, 0.2), swipe(60, 0.9, 0.2))
+    d.solve(swipe(99, 5.75, 0.2), swipe(112, 0.8, 0.2), swipe(90, 1.2, 0.2), swipe(60, 0.9, 0.2))
     return d
 
 
