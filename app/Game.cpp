@@ -17,11 +17,13 @@
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
 #include "gameplay/Views.h"
+#include "meta/RegisterStore.h"
 #include "services/Bridge.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
 #include "ui/RegisterOffers.h"
+#include "ui/RegisterPrompts.h"
 #include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
 
@@ -126,6 +128,8 @@ void RegisterAllComponents() {
     RegisterUIRootComponents();
     RegisterHudWinComponents();
     RegisterOfferComponents();
+    RegisterPromptComponents();
+    RegisterStoreComponents();
 }
 
 std::string LoadedLevelAsset() {
