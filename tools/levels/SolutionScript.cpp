@@ -123,6 +123,13 @@ SolutionScript SolutionScript::Varied(const SwipeVariant& variant) const {
     return SolutionScript(std::move(varied));
 }
 
+std::vector<ScriptStep> SolutionScript::Opening() const {
+    auto end = steps.begin();
+    for (auto it = steps.begin(); it != steps.end() && it->kind != ScriptStep::Kind::Swipe; ++it)
+        if (it->kind == ScriptStep::Kind::Tap) end = it + 1;
+    return {steps.begin(), end};
+}
+
 std::vector<std::string> SolutionScript::ScriptLines() const {
     std::vector<std::string> lines;
     lines.reserve(steps.size());

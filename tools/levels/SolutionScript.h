@@ -31,6 +31,9 @@ public:
 
     const std::vector<ScriptStep>& Steps() const { return steps; }
     SolutionScript Varied(const SwipeVariant& variant) const;
+    // The steps before the first swipe up to its last tap: what every play of the level must do
+    // first (close the offer a hard level opens). Empty when the first swipe comes first.
+    std::vector<ScriptStep> Opening() const;
     std::vector<std::string> ScriptLines() const;
     // Game seconds from the first step to the last release.
     double Duration() const;

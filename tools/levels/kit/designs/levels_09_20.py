@@ -44,6 +44,7 @@ def level_10():
     d.man(2.7, -3.2)
     d.lose_sound("hit")
     d.solve(swipe(122, 0.8, 0.2))
+    d.solve_fly("balloon", swipe(155, 0.8, 0.2))
     return d
 
 
@@ -81,6 +82,7 @@ def level_12():
     d.man(-1.6, -3.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(15, 1.8, 0.2), swipe(30, 0.8, 0.2))
+    d.solve_fly("jetpack", swipe(17, 0.8, 0.2))
     return d
 
 
@@ -176,6 +178,7 @@ def level_17():
     d.man(-2.6, -2.1)
     d.lose_sound("water")
     d.solve(swipe(60, 1.6, 0.2))
+    d.solve_fly("balloon", swipe(22, 0.8, 0.2))
     return d
 
 

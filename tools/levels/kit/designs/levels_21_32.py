@@ -54,6 +54,7 @@ def level_21():
     d.man(-2.9, 0.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(65, 2.8, 0.2), swipe(60, 1.0, 0.2))
+    d.solve_fly("jetpack", swipe(22, 0.8, 0.2))
     return d
 
 
@@ -72,6 +73,7 @@ def level_22():
     d.man(-2.9, -0.2, held=True)
     d.lose_sound("electric")
     d.solve(swipe(20, 3.0, 0.2))
+    d.solve_fly("umbrella", swipe(95, 0.8, 0.2))
     return d
 
 
@@ -132,6 +134,7 @@ def level_25():
     d.man(2.6, 0.8, held=True)
     d.lose_sound("fire")
     d.solve(swipe(125, 3.2, 0.2))
+    d.solve_fly("kite", swipe(162, 0.8, 0.2))
     return d
 
 
