@@ -100,10 +100,7 @@ std::shared_ptr<const engine::PrefabAsset> FlyItemPopup::UsableTemplate(int ID) 
 void FlyItemPopup::OnOpen() {
     isFirstOpen = LocalStorage::IsFirstOpenFlyItemPopup();
     LocalStorage::SetIsFirstOpenFlyItemPopup(false);
-    if (btnClose) {
-        engine::TweenManager::Main().KillTweensOf(&btnClose->GetTransform());
-        btnClose->GetTransform().SetLocalScale(0.0f);
-    }
+    HideToGrow(btnClose);
     for (engine::GameObject* icon : flyItemIconAds)
         SetShown(icon, !isFirstOpen);
     for (size_t i = 0; i < handTutorial.size(); ++i)
@@ -118,12 +115,7 @@ void FlyItemPopup::OnOpen() {
 }
 
 void FlyItemPopup::ShowCloseAndHands() {
-    if (btnClose)
-        engine::TweenManager::Main()
-            .Scale(btnClose->GetTransform(), 1.0f, kCloseGrowTime)
-            .SetDelay(isFirstOpen ? kFirstCloseDelay : kCloseDelay)
-            .SetUnscaled()
-            .SetLink(*btnClose);
+    GrowIn(btnClose, isFirstOpen ? kFirstCloseDelay : kCloseDelay, kCloseGrowTime);
     if (isFirstOpen) ShowHandTutorial();
 }
 

@@ -50,10 +50,7 @@ void SuggestionPopup::Start() {
 void SuggestionPopup::OnOpen() {
     for (engine::GameObject* icon : {iconAdPower, iconAdMagnet, iconAdHint})
         SetShown(icon, false);
-    if (btnClose) {
-        engine::TweenManager::Main().KillTweensOf(&btnClose->GetTransform());
-        btnClose->GetTransform().SetLocalScale(0.0f);
-    }
+    HideToGrow(btnClose);
     if (titleAnim) titleAnim->AnimationState().SetAnimation(0, "empty", false);
     engine::Ref<SuggestionPopup> self(this);
     BasePopup::OnOpen(
@@ -65,12 +62,7 @@ void SuggestionPopup::OnOpen() {
 }
 
 void SuggestionPopup::ShowTitleAndClose() {
-    if (btnClose)
-        engine::TweenManager::Main()
-            .Scale(btnClose->GetTransform(), 1.0f, kCloseButtonGrowTime)
-            .SetDelay(kCloseButtonDelay)
-            .SetUnscaled()
-            .SetLink(*btnClose);
+    GrowIn(btnClose, kCloseButtonDelay, kCloseButtonGrowTime);
     if (titleAnim) titleAnim->PlayThenLoop("begin", "idle");
 }
 
