@@ -28,6 +28,7 @@
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
+#include "ui/RegisterOffers.h"
 #include "ui/RegisterPrompts.h"
 #include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
@@ -144,6 +145,7 @@ void RegisterAllComponents() {
     RegisterMenuComponents();
     RegisterUIRootComponents();
     RegisterHudWinComponents();
+    RegisterOfferComponents();
     RegisterPromptComponents();
     RegisterStoreComponents();
     RegisterMinigameComponents();

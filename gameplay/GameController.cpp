@@ -188,6 +188,7 @@ void GameController::LoadLevel(int id) {
     if (screen) {
         for (Booster booster : {Booster::Hint, Booster::Power, Booster::Magnet})
             screen->SetBoosterShown(booster, true);
+        screen->SetBoosterShown(Booster::FlyItem, false);
     }
     // 6: replace the level object; it is named after its asset ("Level_12").
     DestroyLevel();
@@ -208,7 +209,7 @@ void GameController::LoadLevel(int id) {
     if (screen) screen->OnLevelLoaded();
     // 9: levels 1 and 2 are the tutorial: the hint shows by itself.
     engine::Ref<GameController> self(this);
-    if (id < 3) {
+    if (IsTutorialLevel(id)) {
         if (screen) {
             screen->SetBoosterShown(Booster::Hint, false);
             screen->SetBoosterShown(Booster::Power, false);

@@ -62,6 +62,7 @@ void GamePlay::WireButtons() {
     OnButtonClick(btnMagnet, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnMagnetSuggest, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnSkip, this, &GamePlay::OnClickSkip);
+    OnButtonClick(btnFlyItem, this, &GamePlay::OnClickFlyItem);
     OnButtonClick(btnSkipSuggest, this, &GamePlay::OnClickSkip);
     OnButtonClick(btnStore, this, &GamePlay::OnClickStore);
     OnButtonClick(btnBack, this, &GamePlay::OnClickBack);
@@ -170,6 +171,15 @@ void GamePlay::OnClickSkip() {
     Controller()->SkipLevel();
 }
 
+void GamePlay::OnClickFlyItem() {
+    if (BlockClick()) return;
+    if (auto* popup = UI() ? UI()->Find<BasePopup>("FlyItemPopup") : nullptr) {
+        popup->OnOpen();
+    } else {
+        engine::LogWarning("GamePlay: no fly-item offer in the layout");
+    }
+}
+
 void GamePlay::OnClickStore() {
     if (BlockClick()) return;
     UIController* ui = UI();
@@ -247,6 +257,9 @@ void GamePlay::SetBoosterShown(Booster booster, bool isShown) {
         case Booster::Magnet:
             SetShown(btnMagnet, isShown);
             SetShown(btnMagnetSuggest, isShown);
+            break;
+        case Booster::FlyItem:
+            SetShown(btnFlyItem, isShown);
             break;
     }
     for (engine::GameObject* row : {groupBottom, frameSuggestHelp})

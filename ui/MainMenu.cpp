@@ -144,28 +144,12 @@ void MainMenu::WireButtons() {
 
 void MainMenu::SetupLogo() {
     if (!logoAnim) return;
-    engine::AnimationState& state = logoAnim->AnimationState();
-    if (logoListener >= 0) state.RemoveListener(logoListener);
-    logoListener = -1;
-    state.SetAnimation(0, "empty", false)->MixDuration = 0.0f;
+    logoAnim->AnimationState().SetAnimation(0, "empty", false)->MixDuration = 0.0f;
     engine::Ref<MainMenu> self(this);
     engine::TweenManager::Main()
         .DelayedCall(kLogoBeginDelay,
                      [self] {
-                         if (!self || !self->logoAnim) return;
-                         engine::AnimationState& anim = self->logoAnim->AnimationState();
-                         anim.SetAnimation(0, "begin", false)->MixDuration = 0.0f;
-                         if (self->logoListener >= 0) anim.RemoveListener(self->logoListener);
-                         engine::AnimationListener listener;
-                         listener.OnComplete = [self](engine::TrackEntry& entry) {
-                             if (!self || !self->logoAnim || entry.AnimationName() != "begin")
-                                 return;
-                             engine::AnimationState& logoState = self->logoAnim->AnimationState();
-                             logoState.SetAnimation(0, "idle", true)->MixDuration = 0.0f;
-                             logoState.RemoveListener(self->logoListener);
-                             self->logoListener = -1;
-                         };
-                         self->logoListener = anim.AddListener(std::move(listener));
+                         if (self && self->logoAnim) self->logoAnim->PlayThenLoop("begin", "idle");
                      })
         .SetLink(*this);
 }

@@ -33,6 +33,7 @@ void RegisterGamePlay() {
         .Field("btnPower", &GamePlay::btnPower)
         .Field("btnMagnet", &GamePlay::btnMagnet)
         .Field("btnSkip", &GamePlay::btnSkip)
+        .Field("btnFlyItem", &GamePlay::btnFlyItem)
         .Field("btnStore", &GamePlay::btnStore)
         .Field("btnBack", &GamePlay::btnBack)
         .Field("btnLevelBonus", &GamePlay::btnLevelBonus)
