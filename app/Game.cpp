@@ -16,6 +16,7 @@
 #include "gameplay/RegisterLevelFlow.h"
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
+#include "meta/RegisterDaily.h"
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
 #include "services/RegisterServices.h"
@@ -124,6 +125,7 @@ void RegisterAllComponents() {
     RegisterMenuComponents();
     RegisterUIRootComponents();
     RegisterHudWinComponents();
+    RegisterDailyComponents();
 }
 
 std::string LoadedLevelAsset() {
