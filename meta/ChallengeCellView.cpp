@@ -46,11 +46,13 @@ void ChallengeCellView::UpdateUI() {
     SetShown(passObj, false);
     SetShown(remainingObj, false);
     SetShown(icon, false);
+    SetShown(lockObj, false);
     SetInteractable(button, false);
     isCountingDown = false;
     ChallengeGift::State giftState = ChallengeGift::State::Lock;
     if (!HasLevel() || day > a) {
         if (image) image->SetSprite(lockSprite);
+        SetShown(lockObj, true);
         if (HasLevel() && day == a + 1) {
             SetShown(remainingObj, true);
             isCountingDown = true;

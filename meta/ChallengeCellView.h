@@ -31,6 +31,7 @@ public:
     engine::GameObject* icon = nullptr;
     engine::GameObject* passObj = nullptr;
     engine::GameObject* remainingObj = nullptr;
+    engine::GameObject* lockObj = nullptr;  // the padlock of a locked rung
     engine::Text* remainTimeText = nullptr;
     engine::Text* dayText = nullptr;
 

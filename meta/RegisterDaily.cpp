@@ -93,6 +93,7 @@ void RegisterChallenges() {
         .Field("icon", &ChallengeCellView::icon)
         .Field("passObj", &ChallengeCellView::passObj)
         .Field("remainingObj", &ChallengeCellView::remainingObj)
+        .Field("lockObj", &ChallengeCellView::lockObj)
         .Field("remainTimeText", &ChallengeCellView::remainTimeText)
         .Field("dayText", &ChallengeCellView::dayText);
     ComponentRegistry::Register<ChallengeGift>("ChallengeGift")
@@ -124,6 +125,7 @@ void RegisterSpin() {
         .Field("panelResultBG", &SpinPopup::panelResultBG)
         .Field("resultItem", &SpinPopup::resultItem)
         .Field("resultItemImage", &SpinPopup::resultItemImage)
+        .Field("resultItemText", &SpinPopup::resultItemText)
         .Field("resultSkin", &SpinPopup::resultSkin)
         .Field("resultSkinImage", &SpinPopup::resultSkinImage)
         .Field("btnUseNewSkin", &SpinPopup::btnUseNewSkin)

@@ -143,6 +143,7 @@ void SpinPopup::OnSpinComplete(WheelPiece& piece) {
     engine::Image* image = isSkin ? resultSkinImage : resultItemImage;
     currentResultContainer = isSkin ? resultSkin : resultItem;
     if (image) currentRewardSpin->SetImageReward(*image);
+    if (!isSkin) SetText(resultItemText, "+" + std::to_string(currentRewardSpin->amount));
     SetShown(panelResult, true);
     if (panelResultBG)
         engine::TweenManager::Main()

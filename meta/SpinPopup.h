@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 class PickerWheel;
 class RewardSpin;
@@ -35,6 +36,7 @@ public:
     engine::Image* panelResultBG = nullptr;
     engine::GameObject* resultItem = nullptr;
     engine::Image* resultItemImage = nullptr;
+    engine::Text* resultItemText = nullptr;  // "+100"
     engine::GameObject* resultSkin = nullptr;
     engine::Image* resultSkinImage = nullptr;
     engine::GameObject* btnUseNewSkin = nullptr;
