@@ -398,7 +398,7 @@ void GameController::DOWin(bool isSkip) {
     });
 }
 
-// Every finished level counts as passed; only one won by play (not skipped) counts as a win.
+// A level is passed when the player moves past it, won or skipped; only a won one is a win.
 void GameController::CountForDailyQuests(bool isSkip) {
     auto* quests = FindPopup<IDailyQuests>();
     if (!quests) return;
@@ -480,6 +480,7 @@ void GameController::SkipLevel() {
         currentLevel->HideHint();
     if (IPlayScreen* screen = PlayScreen()) screen->ReloadSpecialAndBonus();
     NextLevelData();
+    CountForDailyQuests(true);
     isPlayLevelByAd = false;
     engine::Ref<GameController> self(this);
     Callback<> load = [self] {

@@ -135,10 +135,6 @@ void DailyReward::OnToggleChange(bool) {
 }
 
 void DailyReward::OnOpen() {
-    if (!toggles.empty() && toggles[0]) toggles[0]->IsOn(true);
-    OnToggleChange(true);
-    CheckRewards(false);
-    if (quests) quests->Init();
     if (btnClose) btnClose->GetTransform().SetLocalScale(0.0f);
     engine::Ref<DailyReward> self(this);
     BasePopup::OnOpen(
@@ -151,6 +147,12 @@ void DailyReward::OnOpen() {
                 .SetLink(*self);
         },
         nullptr);
+    // The tabs join their group only once the body is shown, so they are set after the open.
+    for (size_t i = 0; i < toggles.size(); ++i)
+        if (toggles[i]) toggles[i]->IsOn(i == 0);
+    OnToggleChange(true);
+    CheckRewards(false);
+    if (quests) quests->Init();
     PlayClip(&SoundController::popupDailyBonusShow);
 }
 

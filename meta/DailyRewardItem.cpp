@@ -5,6 +5,8 @@
 #include "gameplay/GameController.h"
 #include "meta/DailyReward.h"
 #include "meta/DailyViews.h"
+#include "meta/ItemSkin.h"
+#include "meta/SkinPool.h"
 #include "ui/UIWiring.h"
 
 void DailyRewardItem::Awake() {
@@ -17,7 +19,7 @@ std::string DailyRewardItem::DisplayText() const {
     if (hintAmount != 0) return text + std::to_string(hintAmount) + " hints";
     if (coinAmount != 0) return text + std::to_string(coinAmount) + " coins";
     if (powerAmount != 0) return text + std::to_string(powerAmount) + " power";
-    if (rewardSkin) return text + (itemSkinReward ? "skin " + itemSkinReward->id : "no skin left");
+    if (rewardSkin) return text + (itemSkinReward ? "skin " + itemSkinReward->key : "no skin left");
     return text + "nothing";
 }
 
@@ -38,11 +40,16 @@ void DailyRewardItem::UpdateUI() {
         SetInteractable(button, !isClaimedToday);
     }
     if (image) image->SetSprite(look);
-    if (rewardSkin && !itemSkinReward) {
-        itemSkinReward = PickRandomPoolSkin();
-        if (itemSkinReward && skinImage && !itemSkinReward->avt.IsEmpty())
-            skinImage->SetSprite(itemSkinReward->avt);
-        SetShown(rewardSkinObj, itemSkinReward.has_value());
+    // Picked once the cell is first seen (the store is set up by then); a picked skin stays
+    // with the cell for the life of the popup.
+    if (rewardSkin && !hasPickedSkin && GetGameObject().ActiveInHierarchy()) {
+        hasPickedSkin = true;
+        itemSkinReward = engine::Ref<ItemSkin>(PickRandomPoolSkin());
+        if (ItemSkin* skin = itemSkinReward.Get(); skin && skinImage && !skin->avt.IsEmpty()) {
+            skinImage->SetSprite(skin->avt);
+            skinImage->SetColor(skin->ImageColor());
+        }
+        SetShown(rewardSkinObj, itemSkinReward.Get() != nullptr);
     }
 }
 
@@ -66,8 +73,7 @@ void DailyRewardItem::GrantReward() {
         controller->OnCoinChanged(coinAmount, false);
     } else if (powerAmount != 0) {
         controller->OnPowerChanged(powerAmount);
-    } else if (rewardSkin && itemSkinReward) {
-        UnlockPoolSkin(itemSkinReward->id);
-        WearPoolSkin(itemSkinReward->id);
+    } else if (ItemSkin* skin = rewardSkin ? itemSkinReward.Get() : nullptr) {
+        skin->Grant();
     }
 }

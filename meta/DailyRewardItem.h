@@ -7,12 +7,11 @@
 //   day = available, != last     available look, highlighted, pressable
 //   day > available              unavailable look
 
-#include <optional>
 #include <string>
 
 #include "engine/assets/AssetPath.h"
 #include "engine/scene/Component.h"
-#include "meta/SkinPool.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +19,7 @@ class Image;
 class Text;
 }  // namespace engine
 class DailyReward;
+class ItemSkin;
 
 class DailyRewardItem final : public engine::Component {
 public:
@@ -40,7 +40,8 @@ public:
     // Runtime: the popup's values as of the last UpdateUI, and the skin picked for the cell.
     int availableReward = 0;
     int lastReward = 0;
-    std::optional<PoolSkin> itemSkinReward;
+    engine::Ref<ItemSkin> itemSkinReward;
+    bool hasPickedSkin = false;
     DailyReward* owner = nullptr;
 
     // "Day 3: 2 hints" and the like, for the claim's log line.

@@ -1,5 +1,6 @@
 #include "meta/PickerWheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/SoundController.h"
@@ -17,7 +18,7 @@ double UnitDraw() {
 
 }  // namespace
 
-void PickerWheel::Awake() {
+void PickerWheel::Start() {
     Setup();
 }
 
@@ -53,12 +54,15 @@ int PickerWheel::GetRandomPieceIndex(double unit, double redraw) const {
             break;
         }
     }
-    if (!wheelPieces.empty() && wheelPieces[static_cast<size_t>(index)].chance <= 0.0f &&
-        !nonZeroChancesIndices.empty()) {
-        size_t at = static_cast<size_t>(redraw * static_cast<double>(nonZeroChancesIndices.size()));
-        index = nonZeroChancesIndices[std::min(at, nonZeroChancesIndices.size() - 1)];
-    }
-    return index;
+    if (wheelPieces.empty() || wheelPieces[static_cast<size_t>(index)].chance > 0.0f) return index;
+    // Redrawn among the pieces that can still come up: one whose chance has since dropped to 0
+    // (its last skin was won) would otherwise land on a prize that is not there.
+    std::vector<int> open;
+    for (int i : nonZeroChancesIndices)
+        if (wheelPieces[static_cast<size_t>(i)].chance > 0.0f) open.push_back(i);
+    if (open.empty()) return index;
+    size_t at = static_cast<size_t>(redraw * static_cast<double>(open.size()));
+    return open[std::min(at, open.size() - 1)];
 }
 
 void PickerWheel::LandingRange(int k, float& right, float& left) const {
@@ -70,7 +74,9 @@ void PickerWheel::LandingRange(int k, float& right, float& left) const {
 bool PickerWheel::Spin() {
     Setup();
     if (isSpinning) return false;
-    if (nonZeroChancesIndices.empty() || wheelPieces.empty()) {
+    const bool canLand = std::any_of(wheelPieces.begin(), wheelPieces.end(),
+                                     [](const WheelPiece& p) { return p.chance > 0.0f; });
+    if (nonZeroChancesIndices.empty() || !canLand) {
         engine::LogError("You can't set all pieces chance to zero");
         return false;
     }

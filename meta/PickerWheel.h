@@ -5,7 +5,8 @@
 //
 // Drawing: r = uniform [0, 1) × the sum of chances at start; the first piece whose cumulative
 // weight reaches r. A piece whose chance has since dropped to 0 (its last skin was won) is
-// replaced by one drawn uniformly among the pieces that had a positive chance at start.
+// replaced by one drawn uniformly among the pieces that had a positive chance at start and still
+// have one.
 // Landing: piece k sits at −(pieceAngle × k) − 45 degrees on the wheel graphic, where
 // pieceAngle = 360 / pieces in whole degrees.
 
@@ -63,7 +64,8 @@ public:
     void Reset();
     WheelPiece* PieceOf(const RewardSpin& reward);
 
-    void Awake() override;
+    // The weights are taken on the wheel's first frame (or its first spin, if sooner).
+    void Start() override;
     bool WantsUpdates() const override { return false; }
 
 private:

@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameController.h"
+#include "meta/ItemSkin.h"
 #include "meta/PickerWheel.h"
+#include "meta/SkinPool.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -34,14 +36,16 @@ void ShowFitted(engine::Image& image, const engine::AssetPath& sprite, float max
 }  // namespace
 
 void RewardSpin::Start() {
+    if (!wheel) wheel = GetGameObject().GetComponentInParent<PickerWheel>();
     InitNewItemSkin();
 }
 
 void RewardSpin::InitNewItemSkin() {
     if (rewardType != RewardType::Skin) return;
-    itemSkinReward = PickRandomPoolSkin();
-    if (itemSkinReward) {
-        spriteReward = itemSkinReward->avt.IsEmpty() ? rewardSkinDefault : itemSkinReward->avt;
+    itemSkinReward = engine::Ref<ItemSkin>(PickRandomPoolSkin());
+    ItemSkin* skin = itemSkinReward.Get();
+    if (skin) {
+        spriteReward = skin->avt.IsEmpty() ? rewardSkinDefault : skin->avt;
     } else {
         // Nothing left to win: the piece keeps its place but no longer comes up.
         if (WheelPiece* piece = wheel ? wheel->PieceOf(*this) : nullptr) piece->chance = 0.0f;
@@ -49,8 +53,9 @@ void RewardSpin::InitNewItemSkin() {
     }
     if (!imageReward) return;
     // With no skin the picture keeps its colour.
-    if (itemSkinReward)
-        imageReward->SetColor(itemSkinReward->isHat ? itemSkinReward->color : engine::kWhite);
+    if (skin)
+        imageReward->SetColor(skin->type == ItemSkinType::ShopHat ? skin->ImageColor()
+                                                                  : engine::kWhite);
     ShowFitted(*imageReward, spriteReward, kPieceImageSize);
 }
 
@@ -77,7 +82,7 @@ void RewardSpin::Rewarded(Callback<> callback) {
                 kHintCloseDelay, [callback] { callback(); }, true);
             break;
         case RewardType::Skin:
-            if (itemSkinReward) UnlockPoolSkin(itemSkinReward->id);
+            if (ItemSkin* skin = itemSkinReward.Get()) skin->OnUnlock();
             break;
     }
 }

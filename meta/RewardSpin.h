@@ -3,18 +3,16 @@
 // A skin piece shows the skin it currently offers and picks the next after each win; with the
 // pool empty it shows the default picture and its piece's chance drops to 0.
 
-#include <optional>
-
 #include "core/Callback.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "meta/SkinPool.h"
 
 namespace engine {
 class GameObject;
 class Image;
 }  // namespace engine
+class ItemSkin;
 class PickerWheel;
 
 class RewardSpin final : public engine::Component {
@@ -32,7 +30,7 @@ public:
     engine::Image* imageReward = nullptr;
 
     // Runtime.
-    std::optional<PoolSkin> itemSkinReward;
+    engine::Ref<ItemSkin> itemSkinReward;
     PickerWheel* wheel = nullptr;
     engine::Ref<engine::GameObject> coinFrom;
 

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "meta/DailyViews.h"
+#include "meta/ItemSkin.h"
 #include "meta/PickerWheel.h"
 #include "meta/RewardSpin.h"
 #include "services/Bridge.h"
@@ -223,7 +224,8 @@ void SpinPopup::OnClickClosePanelResult() {
 
 void SpinPopup::OnClickUseNewSkin() {
     if (!currentRewardSpin || currentRewardSpin->rewardType != RewardSpin::RewardType::Skin) return;
-    std::optional<PoolSkin> won = std::exchange(tempItemSkin, std::nullopt);
+    ItemSkin* won = tempItemSkin.Get();
+    tempItemSkin = {};
     OnClosePanelResult();
-    if (won) WearPoolSkin(won->id);
+    if (won) won->OnInUse(false);
 }

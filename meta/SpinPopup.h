@@ -6,10 +6,8 @@
 //   a video that is not granted leaves it idle; coins and hints pay and the panel closes by
 //   itself; a skin is unlocked and the panel offers to wear it or close.
 
-#include <optional>
-
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
-#include "meta/SkinPool.h"
 #include "ui/BasePopup.h"
 
 namespace engine {
@@ -17,6 +15,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class ItemSkin;
 class PickerWheel;
 class RewardSpin;
 struct WheelPiece;
@@ -47,7 +46,7 @@ public:
     bool isSpinning = false;
     engine::GameObject* currentResultContainer = nullptr;
     RewardSpin* currentRewardSpin = nullptr;
-    std::optional<PoolSkin> tempItemSkin;
+    engine::Ref<ItemSkin> tempItemSkin;
 
     void OnOpen() override;
     void OnClose() override;

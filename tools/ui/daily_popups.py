@@ -361,6 +361,21 @@ def wheel_piece(k, piece, radius):
     return piece_node
 
 
+def spin_button():
+    """Shows "Spin" with the video mark while a video is ready, "Loading" until one is."""
+    spin = button("btnSpin", "Sprites/UI/ButtonExtra", (460, 150), (0, -600), [
+        node("Available", stretch(), [], [
+            node("Video", rect((92, 92), (-140, 6)), [image("Sprites/UI/Video")]),
+            label("Text", "Spin", 68, (300, 130), (50, 8)),
+        ], id="spinAvailable"),
+        node("Unavailable", stretch(), [], [label("Text", "Loading", 56, (420, 130), (0, 8))],
+             active=False, id="spinUnavailable"),
+    ], id="btnSpin")
+    spin["components"].append({"type": "ButtonRewarded", "fields": {
+        "availableObject": "#spinAvailable", "unavailableObject": "#spinUnavailable"}})
+    return spin
+
+
 def spin_popup():
     size = (1000, 1500)
     wheel_size = 820
@@ -390,10 +405,7 @@ def spin_popup():
                 node("Pointer", rect((110, 144), (0, wheel_size / 2 + 10)),
                      [image(S + "WheelPointer")]),
             ], id="wheelRoot"),
-            button("btnSpin", "Sprites/UI/ButtonExtra", (460, 150), (0, -600), [
-                node("Video", rect((92, 92), (-140, 6)), [image("Sprites/UI/Video")]),
-                label("Text", "Spin", 68, (300, 130), (50, 8)),
-            ], id="btnSpin"),
+            spin_button(),
             close_button(size),
         ], "Lucky Spin"),
         node("PanelResult", stretch(), [], [
