@@ -42,7 +42,6 @@ bool ChallengeCellView::HasLevel() const {
 void ChallengeCellView::UpdateUI() {
     const int a = owner ? owner->availableChallenge : 0;
     const int l = owner ? owner->lastChallenge : 0;
-    const bool isGiftCollected = IsGiftPass(day);
     SetShown(passObj, false);
     SetShown(remainingObj, false);
     SetShown(icon, false);
@@ -50,10 +49,11 @@ void ChallengeCellView::UpdateUI() {
     SetInteractable(button, false);
     isCountingDown = false;
     ChallengeGift::State giftState = ChallengeGift::State::Lock;
-    if (!HasLevel() || day > a) {
+    // Only a rung that is open, or next to open, looks its level up: the rest are locked anyway.
+    if (day > a || !HasLevel()) {
         if (image) image->SetSprite(lockSprite);
         SetShown(lockObj, true);
-        if (HasLevel() && day == a + 1) {
+        if (day == a + 1 && HasLevel()) {
             SetShown(remainingObj, true);
             isCountingDown = true;
             UpdateRemainingText();
@@ -68,7 +68,7 @@ void ChallengeCellView::UpdateUI() {
         SetInteractable(button, true);
         giftState = ChallengeGift::State::Unlock;
     }
-    if (gift) gift->UpdateUI(isGiftCollected ? ChallengeGift::State::Pass : giftState);
+    if (gift) gift->UpdateUI(IsGiftPass(day) ? ChallengeGift::State::Pass : giftState);
 }
 
 std::string ChallengeCellView::RemainingText() {

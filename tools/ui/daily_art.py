@@ -211,6 +211,13 @@ SPRITES = {
         f'stroke-width="10" stroke-opacity="0.9"/>\n'
         f'  <rect x="18" y="18" width="244" height="294" rx="34" fill="none" stroke="{YELLOW}" '
         f'stroke-width="8"/>')),
+    "SkinShine": svg(220, 220, "\n".join(
+        f'  <path d="M110 110 L{110 + 104 * math.sin(math.radians(a - 9)):.1f} '
+        f'{110 - 104 * math.cos(math.radians(a - 9)):.1f} A104 104 0 0 1 '
+        f'{110 + 104 * math.sin(math.radians(a + 9)):.1f} '
+        f'{110 - 104 * math.cos(math.radians(a + 9)):.1f} Z" fill="{YELLOW}" '
+        f'fill-opacity="0.55"/>' for a in range(0, 360, 36)) + "\n"
+        f'  <circle cx="110" cy="110" r="58" fill="#FFFFFF" fill-opacity="0.7"/>'),
     "RewardHint": svg(140, 140, bulb(70, 58, 1.0)),
     "RewardPower": svg(140, 140, (
         f'  <rect x="22" y="18" width="96" height="112" rx="22" fill="{BLUE}" stroke="{INK}" '

@@ -157,10 +157,11 @@ def calendar_cell(day, reward, pos, size):
         label("Amount", caption, 50, (size[0], 64), (0, -size[1] / 2 + 58)),
     ]
     if skin:
+        # the shine behind the picture tells that a skin was picked for the cell
         fields["skinImage"] = f"#{cid}Picture"
-        fields["rewardSkinObj"] = f"#{cid}SkinTag"
-        children.append(node("SkinTag", rect((60, 60), (size[0] / 2 - 36, size[1] / 2 - 40)),
-                             [image(S + "Tick")], active=False, id=f"{cid}SkinTag"))
+        fields["rewardSkinObj"] = f"#{cid}Shine"
+        children.insert(2, node("Shine", rect((200, 200), (0, 6)), [image(S + "SkinShine")],
+                                active=False, id=f"{cid}Shine"))
     return node(f"Day{day}", rect(size, pos),
                 [image(S + "CellUnavailable", True), {"type": "Button"},
                  {"type": "BaseButton"}, {"type": "DailyRewardItem", "fields": fields}],
@@ -218,7 +219,7 @@ def trophy(index, threshold, coins, bar_width):
 
 
 def quest_panel():
-    bar_width = 700
+    bar_width = 660
     fields = {"btnNotification": "#questBadge", "_trophyFillImage": "#trophyFill",
               "quests": [f"#quest{q[0]}" for q in QUESTS],
               "trophies": [f"#trophy{i}" for i in range(len(TROPHIES))]}
@@ -329,7 +330,7 @@ def challenge_popup():
     return popup_root("ChallengePopup", {"type": "ChallengePopup", "fields": fields}, [
         dim(),
         frame(size, (0, 0), [
-            node("Ladder", rect((900, 1260), (0, -100)), [], [
+            node("Ladder", rect((900, 1260), (0, -75)), [], [
                 node("Path", rect((900, 1250), (0, 0)), [image(S + "LadderPath")]),
                 *rungs,
             ]),
