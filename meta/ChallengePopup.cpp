@@ -42,9 +42,7 @@ void ChallengePopup::Awake() {
 }
 
 void ChallengePopup::Start() {
-    btnNotification = FindOnMainMenu(btnNotificationPath);
-    if (!btnNotification && !btnNotificationPath.empty())
-        engine::LogWarning("ChallengePopup: no badge at MainMenu/" + btnNotificationPath);
+    btnNotification = FindMenuBadge(btnNotificationPath, "ChallengePopup");
     CheckChallenge(false);
 }
 
@@ -60,11 +58,7 @@ void ChallengePopup::OnDestroy() {
 // --- The ladder rule ---
 
 void ChallengePopup::CheckChallenge(bool isRunOnUpdate) {
-    if (isRunOnUpdate && timeToShow < kCheckInterval) {
-        timeToShow += engine::Clock::Main().UnscaledDeltaTime();
-        if (timeToShow < kCheckInterval) return;
-    }
-    timeToShow = 0.0f;
+    if (!IsCheckDue(timeToShow, isRunOnUpdate, kCheckInterval)) return;
     isPassAll = false;
     const int cells = static_cast<int>(challenges.size());
     lastChallenge = std::clamp(engine::Prefs::GetInt(LastChallengeKey, 0), 0, cells);
@@ -126,17 +120,7 @@ void ChallengePopup::ShowBadge(bool isShown) {
 // --- Popup ---
 
 void ChallengePopup::OnOpen() {
-    if (btnClose) btnClose->GetTransform().SetLocalScale(0.0f);
-    engine::Ref<ChallengePopup> self(this);
-    BasePopup::OnOpen(
-        [self] {
-            if (!self || !self->btnClose) return;
-            engine::TweenManager::Main()
-                .Scale(self->btnClose->GetTransform(), 1.0f, kCloseButtonTime)
-                .SetUnscaled()
-                .SetLink(*self);
-        },
-        nullptr);
+    OpenWithCloseButton(*this, btnClose);
     UpdateCells();
     PlayClip(&SoundController::popupSpinShow);
     StopMusic();

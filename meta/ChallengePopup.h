@@ -30,7 +30,6 @@ public:
     static constexpr std::string_view LastChallengeKey = "LastChallenge";
     static constexpr std::string_view LastChallengeTimeKey = "LastChallengeTime";
     static constexpr float kCheckInterval = 3.0f;
-    static constexpr float kCloseButtonTime = 0.25f;
 
     static ChallengePopup* instance;
 

@@ -46,9 +46,7 @@ void DailyReward::Awake() {
 }
 
 void DailyReward::Start() {
-    btnNotification = FindOnMainMenu(btnNotificationPath);
-    if (!btnNotification && !btnNotificationPath.empty())
-        engine::LogWarning("DailyReward: no badge at MainMenu/" + btnNotificationPath);
+    btnNotification = FindMenuBadge(btnNotificationPath, "DailyReward");
     CheckRewards(false);
 }
 
@@ -64,11 +62,7 @@ void DailyReward::OnDestroy() {
 // --- The calendar rule ---
 
 void DailyReward::CheckRewards(bool isRunOnUpdate) {
-    if (isRunOnUpdate && timeToShow < kCheckInterval) {
-        timeToShow += engine::Clock::Main().UnscaledDeltaTime();
-        if (timeToShow < kCheckInterval) return;
-    }
-    timeToShow = 0.0f;
+    if (!IsCheckDue(timeToShow, isRunOnUpdate, kCheckInterval)) return;
     lastReward = engine::Prefs::GetInt(LastRewardKey, 0);
     const int cells = static_cast<int>(rewards.size());
     CalendarDay::Read stored = CalendarDay::Load(LastRewardTimeKey);
@@ -135,18 +129,7 @@ void DailyReward::OnToggleChange(bool) {
 }
 
 void DailyReward::OnOpen() {
-    if (btnClose) btnClose->GetTransform().SetLocalScale(0.0f);
-    engine::Ref<DailyReward> self(this);
-    BasePopup::OnOpen(
-        [self] {
-            if (!self || !self->btnClose) return;
-            engine::TweenManager::Main()
-                .Scale(self->btnClose->GetTransform(), 1.0f, kCloseButtonTime)
-                .SetDelay(kCloseButtonDelay)
-                .SetUnscaled()
-                .SetLink(*self);
-        },
-        nullptr);
+    OpenWithCloseButton(*this, btnClose, kCloseButtonDelay);
     // The tabs join their group only once the body is shown, so they are set after the open.
     for (size_t i = 0; i < toggles.size(); ++i)
         if (toggles[i]) toggles[i]->IsOn(i == 0);

@@ -35,7 +35,6 @@ public:
     static constexpr std::string_view LastRewardTimeKey = "LastRewardTime";
     static constexpr float kCheckInterval = 3.0f;
     static constexpr float kCloseButtonDelay = 0.1f;
-    static constexpr float kCloseButtonTime = 0.25f;
 
     static DailyReward* instance;
 
