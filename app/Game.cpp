@@ -19,6 +19,7 @@
 #include "gameplay/RegisterTraps.h"
 #include "gameplay/Views.h"
 #include "meta/ItemSkin.h"
+#include "meta/RegisterDaily.h"
 #include "meta/RegisterStore.h"
 #include "meta/StoreController.h"
 #include "minigame/RegisterMinigame.h"
@@ -149,6 +150,7 @@ void RegisterAllComponents() {
     RegisterPromptComponents();
     RegisterStoreComponents();
     RegisterMinigameComponents();
+    RegisterDailyComponents();
 }
 
 std::string LoadedLevelAsset() {

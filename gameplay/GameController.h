@@ -122,6 +122,7 @@ public:
 
 private:
     void CheckItemCollect();
+    void CountForDailyQuests(bool isSkip);
     void ReloadAfterLoss();
     void LoadCurrentLevelAgain();
     int AssetNumberFor(int id) const;

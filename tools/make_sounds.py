@@ -520,6 +520,19 @@ def make_spin():
     return normalise(fade_edges(out), 0.75)
 
 
+def make_spin_tick():
+    """One click of the wheel's pointer against a peg, played as each piece passes."""
+    out = []
+    rng = Noise(67)
+    for i in range(int(0.025 * RATE)):
+        t = i / RATE
+        s = math.sin(TAU * 2300 * t) * math.exp(-t / 0.004)
+        s += 0.5 * math.sin(TAU * 1150 * t) * math.exp(-t / 0.007)
+        s += 0.25 * rng.next() * math.exp(-t / 0.0008)
+        out.append(s)
+    return normalise(fade_edges(out, 0.0003), 0.5)
+
+
 # --- music -----------------------------------------------------------------------------------
 
 def song(bpm, bars, chords, melody, lead, bass_pattern, drums, pad=False, arp=False, seed=1):
@@ -1246,7 +1259,7 @@ CLIPS = {
     "click": make_click, "pop": make_pop, "coin": make_coin, "collect": make_collect,
     "unlock": make_unlock, "win": make_win, "lose": make_lose, "hit": make_hit,
     "fire": make_fire, "electric": make_electric, "water_splash": make_water_splash,
-    "swoosh": make_swoosh, "spin": make_spin,
+    "swoosh": make_swoosh, "spin": make_spin, "spin_tick": make_spin_tick,
     "music_menu": make_music_menu, "music_gameplay": make_music_gameplay,
     # The sound controller's slots, one clip each.
     "button_main": make_button_main, "button_hint": make_button_hint,
