@@ -17,6 +17,7 @@
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
 #include "gameplay/Views.h"
+#include "meta/RegisterRooms.h"
 #include "services/Bridge.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
@@ -124,6 +125,7 @@ void RegisterAllComponents() {
     RegisterMenuComponents();
     RegisterUIRootComponents();
     RegisterHudWinComponents();
+    RegisterRoomComponents();
 }
 
 std::string LoadedLevelAsset() {
