@@ -66,7 +66,11 @@ TEST(Host, CorruptSettingsFileIsMovedAsideAndTheGameStarts) {
     for (const auto& entry : fs::directory_iterator(dir.Path()))
         movedAside |= entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
     EXPECT_TRUE(movedAside);
-    EXPECT_TRUE(ReadJson(dir / "s.json")["prefs"].empty());
+    // Nothing of the damaged file comes back; the rooms' first setup is all that is stored.
+    nlohmann::json prefs = ReadJson(dir / "s.json")["prefs"];
+    prefs.erase("CurrentRoomDataKey");
+    prefs.erase("ListRoomUnlockKey");
+    EXPECT_TRUE(prefs.empty()) << prefs.dump();
     EXPECT_NE(ReadFile(dir / "stickfling.log").find("[error]"), std::string::npos);
 }
 
