@@ -18,10 +18,12 @@
 #include "gameplay/RegisterTraps.h"
 #include "gameplay/Views.h"
 #include "meta/RegisterRooms.h"
+#include "meta/RegisterStore.h"
 #include "services/Bridge.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
+#include "ui/RegisterPrompts.h"
 #include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
 
@@ -125,6 +127,8 @@ void RegisterAllComponents() {
     RegisterMenuComponents();
     RegisterUIRootComponents();
     RegisterHudWinComponents();
+    RegisterPromptComponents();
+    RegisterStoreComponents();
     RegisterRoomComponents();
 }
 

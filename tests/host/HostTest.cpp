@@ -66,11 +66,10 @@ TEST(Host, CorruptSettingsFileIsMovedAsideAndTheGameStarts) {
     for (const auto& entry : fs::directory_iterator(dir.Path()))
         movedAside |= entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
     EXPECT_TRUE(movedAside);
-    // Nothing of the damaged file comes back; the rooms' first setup is all that is stored.
-    nlohmann::json prefs = ReadJson(dir / "s.json")["prefs"];
-    prefs.erase("CurrentRoomDataKey");
-    prefs.erase("ListRoomUnlockKey");
-    EXPECT_TRUE(prefs.empty()) << prefs.dump();
+    // Nothing of the damaged file comes back: what is stored is what a fresh start stores.
+    TempDir fresh;
+    ASSERT_EQ(RunGame(fresh, "--frames 2 --dump-state " + (fresh / "s.json").string()), 0);
+    EXPECT_EQ(ReadJson(dir / "s.json")["prefs"], ReadJson(fresh / "s.json")["prefs"]);
     EXPECT_NE(ReadFile(dir / "stickfling.log").find("[error]"), std::string::npos);
 }
 
