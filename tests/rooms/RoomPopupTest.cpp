@@ -131,7 +131,8 @@ TEST_P(RoomBuyTest, CoinCellCostsTwoHundred) {
     EXPECT_EQ(Item(kSofaRed).IsShown(), !c.isBought);
     EXPECT_EQ(Has(LocalStorage::GetListRoomUnlocks(), kSofaGreen), c.isBought) << "stored at once";
     EXPECT_NE(Analytics().find("Room_Buy_Sofa"), std::string::npos);
-    if (!c.isBought && UI().Find<BasePopup>("ShopCoinPopup")) {
+    if (!c.isBought) {
+        ASSERT_NE(UI().Find<BasePopup>("ShopCoinPopup"), nullptr);
         Run(0.6f);
         const auto open = UI().OpenPopupNames();
         EXPECT_NE(std::find(open.begin(), open.end(), "ShopCoinPopup"), open.end());
