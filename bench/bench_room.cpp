@@ -37,7 +37,8 @@ double Micros(Clock::duration d) {
 void TopUpCoins(Room& room) {
     const int missing = kFloorCoins - room.CoinCount();
     if (missing <= 0) return;
-    LocalStorage::SetRoomCoinLastClaimed(DateTime::Now().AddMinutes(-Room::kMinutesPerCoin * missing));
+    LocalStorage::SetRoomCoinLastClaimed(
+        DateTime::Now().AddMinutes(-Room::kMinutesPerCoin * missing));
     room.GenerateCoinIcon();
 }
 

@@ -91,25 +91,25 @@ void Room::PlayOpeningPose() {
         return;
     }
     switch (engine::Random::Shared().Range(0, 3)) {
-    case 1: {
-        PlaceAtRandomIdle();
-        const int i = RandomIndex(std::max<size_t>(idleAnims.size(), 1));
-        if (const std::string* anim = At(idleAnims, i)) PlayLoop(*anim);
-        PlayClip(At(idleSounds, i));
-        break;
-    }
-    case 2:
-        if (sleepPos) {
-            currentTrans = sleepPos;
-            Player->GetTransform().SetPosition(sleepPos->Position());
+        case 1: {
+            PlaceAtRandomIdle();
+            const int i = RandomIndex(std::max<size_t>(idleAnims.size(), 1));
+            if (const std::string* anim = At(idleAnims, i)) PlayLoop(*anim);
+            PlayClip(At(idleSounds, i));
+            break;
         }
-        PlayLoop(sleepAnim);
-        PlayClip(&sleepSounds);
-        break;
-    default:
-        PlaceAtRandomIdle();
-        PlayerMoveToNext();
-        break;
+        case 2:
+            if (sleepPos) {
+                currentTrans = sleepPos;
+                Player->GetTransform().SetPosition(sleepPos->Position());
+            }
+            PlayLoop(sleepAnim);
+            PlayClip(&sleepSounds);
+            break;
+        default:
+            PlaceAtRandomIdle();
+            PlayerMoveToNext();
+            break;
     }
 }
 

@@ -60,32 +60,34 @@ void RoomCellView::OnCellClick() {
     }
     BuyLocked();
     if (Bridge* bridge = Bridge::Instance())
-        bridge->SendEventToFirebase("Room_Buy_" + std::string(RoomGroupName(room->GetRoomGroup(CellID))));
+        bridge->SendEventToFirebase("Room_Buy_" +
+                                    std::string(RoomGroupName(room->GetRoomGroup(CellID))));
 }
 
 void RoomCellView::BuyLocked() {
     switch (UnlockType) {
-    case RoomUnlockType::Bonus:
-        popup->ChangeItemOfRoom(*this, true);
-        break;
-    case RoomUnlockType::Video: {
-        Bridge* bridge = Bridge::Instance();
-        if (!bridge) return;
-        engine::Ref<RoomCellView> self(this);
-        bridge->ShowRewardedAd([self] {
-            if (self && self->popup) self->popup->ChangeItemOfRoom(*self.Get(), true);
-        });
-        break;
-    }
-    case RoomUnlockType::Coin:
-        if (LocalStorage::NumberOfCoin() >= kCoinPrice) {
-            if (GameController* controller = Controller()) controller->OnCoinChanged(-kCoinPrice, false);
+        case RoomUnlockType::Bonus:
             popup->ChangeItemOfRoom(*this, true);
-        } else if (auto* shop = UI() ? UI()->Find<BasePopup>("ShopCoinPopup") : nullptr) {
-            shop->OnOpen();
-        } else {
-            engine::LogWarning("RoomPopup: too few coins and no coin shop in the layout");
+            break;
+        case RoomUnlockType::Video: {
+            Bridge* bridge = Bridge::Instance();
+            if (!bridge) return;
+            engine::Ref<RoomCellView> self(this);
+            bridge->ShowRewardedAd([self] {
+                if (self && self->popup) self->popup->ChangeItemOfRoom(*self.Get(), true);
+            });
+            break;
         }
-        break;
+        case RoomUnlockType::Coin:
+            if (LocalStorage::NumberOfCoin() >= kCoinPrice) {
+                if (GameController* controller = Controller())
+                    controller->OnCoinChanged(-kCoinPrice, false);
+                popup->ChangeItemOfRoom(*this, true);
+            } else if (auto* shop = UI() ? UI()->Find<BasePopup>("ShopCoinPopup") : nullptr) {
+                shop->OnOpen();
+            } else {
+                engine::LogWarning("RoomPopup: too few coins and no coin shop in the layout");
+            }
+            break;
     }
 }

@@ -25,8 +25,9 @@ enum class RoomGroup {
 };
 
 inline constexpr std::array<const char*, 16> kRoomGroupNames = {
-    "Window", "Sofa",      "Table",  "Shelf",     "Tivi",     "Carpet",     "Pet",       "Wall",
-    "Bathtub", "Washstand", "Shower", "Room3Wall", "Room3Bed", "Room3Table", "Room3Lamp", "Room3Window",
+    "Window",   "Sofa",       "Table",     "Shelf",       "Tivi",   "Carpet",
+    "Pet",      "Wall",       "Bathtub",   "Washstand",   "Shower", "Room3Wall",
+    "Room3Bed", "Room3Table", "Room3Lamp", "Room3Window",
 };
 
 inline std::string_view RoomGroupName(RoomGroup group) {

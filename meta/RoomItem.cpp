@@ -48,7 +48,8 @@ void RoomItem::Enable() {
     if (isSwapSprite && spriteRenderer) spriteRenderer->SetSprite(onSprite);
     if (isChangeAnim) Loop(skeletonAnimation, idleAnim);
     if (isPet && !petIdlePos.empty()) {
-        currentTrans = petIdlePos[engine::Random::Shared().Range(0, static_cast<int>(petIdlePos.size()))];
+        currentTrans =
+            petIdlePos[engine::Random::Shared().Range(0, static_cast<int>(petIdlePos.size()))];
         if (currentTrans) PetTransform()->SetPosition(currentTrans->Position());
         PetMoveToNext();
     }
@@ -77,7 +78,6 @@ void RoomItem::OnChoose() {
     }
     if (isChangeAnim && skeletonAnimation && !clickAnim.empty()) {
         skeletonAnimation->SetAnimation(0, clickAnim, false);
-        if (!idleAnim.empty()) skeletonAnimation->AddAnimation(0, idleAnim, true);
         PlayChooseSound();
     }
     if (isFocusAnim) Focus();

@@ -56,7 +56,7 @@ public:
     engine::GameObject* btnNotification = nullptr;
     engine::GameObject* btnNotificationWin = nullptr;
     std::vector<RoomGroupCellView*> roomGroups;  // every tab of the layout when not set
-    std::vector<RoomCellView*> roomsCellView;   // every cell of the layout when not set
+    std::vector<RoomCellView*> roomsCellView;    // every cell of the layout when not set
 
     // Runtime.
     std::vector<int> ListRoomActives;  // placed item IDs

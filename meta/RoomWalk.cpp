@@ -28,7 +28,8 @@ void RoomWalk::Step(engine::Transform& walker, float dt) {
         return;
     }
     const float step = std::min(speed * dt, distance);
-    walker.SetPosition(engine::Vec3{at.x + dx / distance * step, at.y + dy / distance * step, 0.0f});
+    walker.SetPosition(
+        engine::Vec3{at.x + dx / distance * step, at.y + dy / distance * step, 0.0f});
 }
 
 void RoomWalk::Face(engine::Transform& walker, float towardX) {

@@ -288,7 +288,8 @@ TEST_F(RoomPopupTest, MissingRoomAssetLeavesThePopupUsable) {
     fs::create_directory(assetRoot / "Room");
     for (const auto& entry : fs::directory_iterator(testsupport::SourceDir() / "assets/Room"))
         if (entry.path().filename() != "Room_2.json")
-            fs::create_directory_symlink(entry.path(), assetRoot / "Room" / entry.path().filename());
+            fs::create_directory_symlink(entry.path(),
+                                         assetRoot / "Room" / entry.path().filename());
     engine::Prefab::ClearCache();
     LocalStorage::SetCurrentLevelID(70);
     LocalStorage::SetNumberOfCoin(500);

@@ -50,16 +50,13 @@ TEST_P(RoomLockTest, RoomOpensOnlyFromItsLevel) {
     EXPECT_EQ(room.container->ActiveSelf(), !c.isLocked);
     EXPECT_EQ(IsShown("RoomPopup/unlockLv30"), c.isLocked && c.room == 2);
     EXPECT_EQ(IsShown("RoomPopup/unlockLv60"), c.isLocked && c.room == 3);
-    EXPECT_EQ(IsShown(std::string("RoomPopup/Room") + std::to_string(c.room) + "Tab"),
-              !c.isLocked);
+    EXPECT_EQ(IsShown(std::string("RoomPopup/Room") + std::to_string(c.room) + "Tab"), !c.isLocked);
     EXPECT_EQ(room.CoinCount(), 0) << "a locked room drops nothing, an unlocked one only with time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RoomLockTest,
-                         ::testing::Values(LockCase{2, 29, true},
-                                           LockCase{2, 30, false},
-                                           LockCase{3, 59, true},
-                                           LockCase{3, 60, false},
+                         ::testing::Values(LockCase{2, 29, true}, LockCase{2, 30, false},
+                                           LockCase{3, 59, true}, LockCase{3, 60, false},
                                            LockCase{1, 1, false}),
                          [](const auto& info) {
                              return "Room" + std::to_string(info.param.room) + "AtLevel" +
@@ -74,8 +71,7 @@ TEST(RoomCoinsTest, FiveMinutesACoinTwentyAtMost) {
         int coins;
     };
     for (const Case& c : {Case{-30, 0}, Case{0, 0}, Case{4, 0}, Case{5, 1}, Case{12, 2},
-                          Case{99, 19}, Case{100, 20}, Case{104, 20}, Case{105, 20},
-                          Case{180, 20}})
+                          Case{99, 19}, Case{100, 20}, Case{104, 20}, Case{105, 20}, Case{180, 20}})
         EXPECT_EQ(Room::CoinsForMinutes(c.minutes), c.coins) << c.minutes << " minutes";
 }
 
@@ -194,10 +190,10 @@ TEST_F(RoomSceneTest, FocusWithOrderChangeDrawsTheItemJustBehindTheCharacter) {
     OpenRoom(1);
     RoomItem& sofa = Item(kSofaRed);
     ASSERT_TRUE(sofa.isChangeOrder);
-    const int authored = sofa.spriteRenderer ? sofa.spriteRenderer->SortingOrder()
-                                             : sofa.GetGameObject()
-                                                   .GetComponent<engine::SpriteRenderer>()
-                                                   ->SortingOrder();
+    const int authored =
+        sofa.spriteRenderer
+            ? sofa.spriteRenderer->SortingOrder()
+            : sofa.GetGameObject().GetComponent<engine::SpriteRenderer>()->SortingOrder();
     TapItem(kSofaRed);
     RunUntilStill();
     auto* sprite = sofa.GetGameObject().GetComponent<engine::SpriteRenderer>();
@@ -238,9 +234,8 @@ TEST_F(RoomSceneTest, PlacingANewSofaSendsTheCharacterOffTheOldOne) {
     EXPECT_FALSE(Item(kSofaRed).IsShown());
     ASSERT_TRUE(CurrentRoom().IsPlayerWalking());
     const auto& spots = CurrentRoom().idlePos;
-    const bool isToIdleSpot = std::any_of(spots.begin(), spots.end(), [&](auto* spot) {
-        return spot == CurrentRoom().currentTrans;
-    });
+    const bool isToIdleSpot = std::any_of(
+        spots.begin(), spots.end(), [&](auto* spot) { return spot == CurrentRoom().currentTrans; });
     EXPECT_TRUE(isToIdleSpot);
     RunUntilStill(8.0f);
     EXPECT_TRUE(IsNear(PlayerPosition(), CurrentRoom().currentTrans->Position()) ||

@@ -143,7 +143,7 @@ def lamp(name, art, unlock="Coin", default=False, glow_at=(0.0, 0.6)):
 
 
 def window3(name, art, unlock="Coin", default=False):
-    return item(name, art, (0.3, 2.75), ON_WALL, unlock, default, swap=True)
+    return item(name, art, (-1.0, 2.6), ON_WALL, unlock, default, swap=True)
 
 
 BEDROOM = {

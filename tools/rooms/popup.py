@@ -143,7 +143,7 @@ def cell(sprite, room, group_index, item_index, ID, spec):
         strip("Bonus", f"{key}_bonus", [
             ui("Label", [stretch((0, 0), (1, 1))] + text("FREE", 44))]),
     ]
-    return ui(name, [rect_at((0.5, 1), (CELL, CELL), (x, -TAB_HEIGHT - 60 - CELL / 2)),
+    return ui(name, [rect_at((0.5, 0.5), (CELL, CELL), (x, 10)),
                      image(sprite("ui_cell_lock"), raycast=True), {"type": "Button"},
                      {"type": "BaseButton"}, {"type": "RoomCellView", "fields": fields}],
               children, node_id=key)
@@ -178,8 +178,10 @@ def room_tab(sprite, room):
         for i, spec in enumerate(specs):
             cells.append(cell(sprite, room, g, i, next_id, spec))
             next_id += 1
-        panels.append(ui(f"Group_{group}", [stretch((0, 0), (1, 1))], cells, node_id=panel_id,
-                         active=is_on))
+        # The cells sit in the middle of what the tabs leave of the panel.
+        below_tabs = {"type": "RectTransform",
+                      "fields": {**FULL, "pivot": [0.5, 0], "sizeDelta": [0, -TAB_HEIGHT]}}
+        panels.append(ui(f"Group_{group}", [below_tabs], cells, node_id=panel_id, active=is_on))
     bar = ui("Tabs", [stretch((0, 0), (1, 1)), {"type": "ToggleGroup"}], tabs,
              node_id=f"tabbar_{r}")
     return ui(f"Room{r}Tab", [stretch((0, 0), (1, 1))], [bar] + panels, node_id=f"room{r}Tab",
