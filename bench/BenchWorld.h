@@ -1,10 +1,13 @@
 #pragma once
 // The bare Box2D side of the frame benchmarks: a copy of a scene's Box2D world (same bodies,
 // shapes, joints, state and collision filter) that is stepped on its own, with the engine's own
-// step and iteration counts.
+// step and iteration counts, and the timing loop that sets one against the other.
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -82,6 +85,48 @@ inline std::unique_ptr<b2World> CopyWorld(b2World& source, b2ContactFilter* filt
         copy->CreateJoint(&def);
     }
     return copy;
+}
+
+struct Times {
+    double frameMicros = 0.0;  // one game frame
+    double stepMicros = 0.0;   // one bare step of the same world
+    int bodies = 0;
+};
+
+// Times `frames` calls of `frame`; every kCopyEvery frames a copy of the scene's world takes
+// kStepsPerCopy bare steps. `between` runs untimed before each frame.
+inline Times TimeFrames(engine::Scene& scene, int frames, const std::function<void()>& frame,
+                        const std::function<void()>& between = {}) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kCopyEvery = 30;
+    constexpr int kStepsPerCopy = 25;
+    auto micros = [](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count();
+    };
+    Clock::duration frameTime{}, stepTime{};
+    int stepCount = 0, bodies = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (between) between();
+        const auto start = Clock::now();
+        frame();
+        frameTime += Clock::now() - start;
+        if (i % kCopyEvery != kCopyEvery - 1) continue;
+        std::unique_ptr<b2World> copy = CopyWorld(Box2DOf(scene), FilterOf(scene));
+        bodies = std::max(bodies, copy->GetBodyCount());
+        const auto stepStart = Clock::now();
+        for (int s = 0; s < kStepsPerCopy; ++s)
+            copy->Step(kStep, kVelocityIterations, kPositionIterations);
+        stepTime += Clock::now() - stepStart;
+        stepCount += kStepsPerCopy;
+    }
+    return {micros(frameTime) / frames, stepCount ? micros(stepTime) / stepCount : 0.0, bodies};
+}
+
+// The best of several rounds: the least time, the most bodies.
+inline void KeepBest(Times& best, const Times& round) {
+    best.frameMicros = std::min(best.frameMicros, round.frameMicros);
+    best.stepMicros = std::min(best.stepMicros, round.stepMicros);
+    best.bodies = std::max(best.bodies, round.bodies);
 }
 
 }  // namespace benchworld
