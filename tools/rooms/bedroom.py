@@ -129,18 +129,18 @@ def desk_dresser():
     return 160, 120, b
 
 
-# --- Lamps: on and off looks, and a glow shown while lit ---
+# --- Lamps: the resting look is unlit; a tap lights them and shows the glow ---
 
-def lamp_floor(is_on):
-    shade = "#FFE27A" if is_on else "#D9C27A"
+def lamp_floor(is_resting):
+    shade = "#D9C27A" if is_resting else "#FFE27A"
     b = path("M26 6 L74 6 L90 54 L10 54 Z", shade) + line(50, 54, 50, 180, INK, 8)
     b += ellipse(50, 184, 30, 8, "#7D8590")
     return 100, 194, b
 
 
-def lamp_lava(is_on):
-    glass = "#FF8FA3" if is_on else "#C98B9A"
-    blob = "#FFD166" if is_on else "#B5A06A"
+def lamp_lava(is_resting):
+    glass = "#C98B9A" if is_resting else "#FF8FA3"
+    blob = "#B5A06A" if is_resting else "#FFD166"
     b = path("M34 40 L66 40 L80 130 L20 130 Z", glass, extra=' fill-opacity="0.9"')
     b += circle(48, 70, 9, blob, stroke=None) + circle(58, 104, 12, blob, stroke=None)
     b += path("M30 24 L70 24 L66 40 L34 40 Z", "#8E5CC7") + path("M20 130 L80 130 L88 170 L12 170 Z",
@@ -148,8 +148,8 @@ def lamp_lava(is_on):
     return 100, 176, b
 
 
-def lamp_nightstand(is_on):
-    shade = "#9FE0A8" if is_on else "#7FA886"
+def lamp_nightstand(is_resting):
+    shade = "#7FA886" if is_resting else "#9FE0A8"
     b = rect(10, 108, 80, 66, "#A0673A", 8) + rect(18, 124, 64, 20, "#C98B55", 4, sw=4)
     b += circle(50, 134, 3, INK, stroke=None)
     b += path("M30 40 L70 40 L80 80 L20 80 Z", shade) + line(50, 80, 50, 104, INK, 6)
@@ -158,8 +158,9 @@ def lamp_nightstand(is_on):
 
 
 def glow():
-    b = circle(70, 70, 66, "#FFF1A8", stroke=None, extra=' fill-opacity="0.35"')
-    b += circle(70, 70, 40, "#FFF1A8", stroke=None, extra=' fill-opacity="0.45"')
+    b = circle(70, 70, 66, "#FFE27A", stroke=None, extra=' fill-opacity="0.3"')
+    b += circle(70, 70, 46, "#FFE27A", stroke=None, extra=' fill-opacity="0.45"')
+    b += circle(70, 70, 26, "#FFF6C8", stroke=None, extra=' fill-opacity="0.6"')
     return 140, 140, b
 
 
