@@ -90,6 +90,14 @@ def check_art():
                                                        sw=10)
 
 
+def roller_art():
+    """The wallpaper tabs: a paint roller, the wall's own picture being too fine for a tab."""
+    b = rect(10, 10, 80, 34, "#F4A259", 14) + shine("M22 20 L60 20", 5)
+    b += path("M90 27 L100 27 L100 56 L52 56 L52 72", stroke=INK, sw=6)
+    b += rect(44, 70, 16, 26, "#5B3A29", 5)
+    return 110, 100, b
+
+
 def title_art():
     b = path("M10 20 L390 20 L370 60 L390 100 L10 100 L30 60 Z", "#E5484D")
     return 400, 120, b + shine("M40 36 L200 36", 6)
@@ -106,7 +114,8 @@ SPRITES = {"ui_panel": panel_art, "ui_cell_lock": lambda: cell_art("lock"),
            "ui_cell_current": lambda: cell_art("current"), "ui_tab": lambda: tab_art(False),
            "ui_tab_on": lambda: tab_art(True), "ui_arrow_left": lambda: arrow_art(True),
            "ui_arrow_right": lambda: arrow_art(False), "ui_lock": lock_art, "ui_check": check_art,
-           "ui_title": title_art, "ui_banner": banner_art}
+           "ui_title": title_art, "ui_banner": banner_art, "ui_tab_wall": roller_art}
+WALL_GROUPS = ("Wall", "Room3Wall")
 
 
 # --- Cells and tabs ---
@@ -160,6 +169,8 @@ def room_tab(sprite, room):
         icon = sprite(f"{first['name']}_on" if first.get("swap") else first["name"])
         if first.get("pet"):
             icon = sprite("pet_cat_head")
+        if group in WALL_GROUPS:
+            icon = sprite("ui_tab_wall")
         is_on = g == 0
         panel_id = f"panel_{r}_{g}"
         tabs.append(ui(group, [
