@@ -20,6 +20,7 @@
 #include "gameplay/Views.h"
 #include "meta/ItemSkin.h"
 #include "meta/RegisterDaily.h"
+#include "meta/RegisterRooms.h"
 #include "meta/RegisterStore.h"
 #include "meta/StoreController.h"
 #include "minigame/RegisterMinigame.h"
@@ -151,6 +152,7 @@ void RegisterAllComponents() {
     RegisterStoreComponents();
     RegisterMinigameComponents();
     RegisterDailyComponents();
+    RegisterRoomComponents();
 }
 
 std::string LoadedLevelAsset() {
