@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/Url.h"
+#include "engine/time/WallClock.h"
 #include "sdk/detail/Format.h"
 #include "sdk/detail/RemoteConfigAnswer.h"
 
@@ -69,7 +70,7 @@ void LocalRemoteConfig::Succeed(Values fetched) {
     values.Fetched(std::move(fetched));
     lastFetchAt = schedule.Now();
     info.lastFetchStatus = FetchInfo::Status::Success;
-    info.fetchTime = std::chrono::system_clock::now();
+    info.fetchTime = engine::WallClock::Now();
     Complete(TaskResult::Completed());
 }
 

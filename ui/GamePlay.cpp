@@ -13,6 +13,7 @@
 #include "gameplay/ItemCollect.h"
 #include "gameplay/ItemCollectSuggest.h"
 #include "gameplay/Level.h"
+#include "gameplay/Stickman.h"
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
 #include "ui/ButtonRow.h"
@@ -158,8 +159,18 @@ void GamePlay::OnClickSkip() {
 
 void GamePlay::OnClickStore() {
     if (BlockClick()) return;
-    // The ragdoll is frozen only while a store is open over the level, and none is yet.
-    engine::LogInfo("GamePlay: the skin store is not in this build yet");
+    UIController* ui = UI();
+    if (!ui || !ui->menuActions.openStore) {
+        engine::LogWarning("GamePlay: no skin store in the layout");
+        return;
+    }
+    // The ragdoll waits in place while the store is over the level; the store gives it back.
+    isOpenStorePopup = true;
+    if (Stickman* stickman = CurrentLevel()->stickman) {
+        stickman->Freeze();
+        stickman->StopMove();
+    }
+    ui->menuActions.openStore(false);
 }
 
 void GamePlay::OnClickBack() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -25,12 +26,23 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/time/WallClock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIRegistration.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
+
+// The calendar's now as a person reads it: local "YYYY-MM-DDTHH:MM:SS".
+std::string LocalDateTimeText(std::chrono::system_clock::time_point at) {
+    std::time_t t = std::chrono::system_clock::to_time_t(at);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
 
 constexpr double kVirtualFrame = 1.0 / 60.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
@@ -125,6 +137,7 @@ App::App(AppOptions o) : options(std::move(o)) {
     def.height = options.height;
     device = std::make_unique<RenderDevice>(def);
     if (!device->IsWindow()) options.isHeadless = true;
+    StartWallClock();
 
     pointer = std::make_unique<PointerState>();
     Input::SetState(pointer.get());
@@ -150,8 +163,22 @@ App::App(AppOptions o) : options(std::move(o)) {
     screenshotTaken.assign(options.screenshots.size(), false);
 }
 
+// Runs on the virtual clock move the calendar with their run time, so they stay reproducible; a
+// window that a person plays follows the system clock from the start point.
+void App::StartWallClock() {
+    if (options.isHeadless || options.isFixedStep) {
+        WallClock::Start(options.startNow.value_or(std::chrono::system_clock::now()),
+                         [this] { return now; });
+    } else if (options.startNow) {
+        WallClock::StartFollowingSystem(*options.startNow);
+    } else {
+        WallClock::Reset();
+    }
+}
+
 App::~App() {
     scene.reset();
+    WallClock::Reset();
     Application::SetQuitHandler(nullptr);
     Input::SetState(nullptr);
     Input::SetKeyState(nullptr);
@@ -354,7 +381,8 @@ void App::WriteScreenshot(const std::string& file) {
 }
 
 nlohmann::json App::StateJson() const {
-    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0}};
+    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0},
+                            {"now", LocalDateTimeText(WallClock::Now())}};
     if (hooks.fillState) hooks.fillState(state);
     state["prefs"] = PrefsJson(*store);
     return state;

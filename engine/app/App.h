@@ -98,6 +98,7 @@ private:
     // Minimised, hidden or in the background: no game time passes, nothing is drawn and the
     // sound holds.
     void SetPaused(bool paused);
+    void StartWallClock();
 
     AppOptions options;
     std::filesystem::path dataDir;
