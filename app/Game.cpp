@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/RegisterSound.h"
+#include "audio/SoundController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/log/Log.h"
@@ -18,12 +19,18 @@
 #include "gameplay/RegisterTraps.h"
 #include "gameplay/Views.h"
 #include "meta/ItemSkin.h"
+#include "meta/RegisterDaily.h"
+#include "meta/RegisterRooms.h"
 #include "meta/RegisterStore.h"
 #include "meta/StoreController.h"
+#include "minigame/RegisterMinigame.h"
+#include "sdk/AudioAdsSettings.h"
 #include "services/Bridge.h"
+#include "services/OdeeoAds.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
+#include "ui/RegisterOffers.h"
 #include "ui/RegisterPrompts.h"
 #include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
@@ -103,6 +110,12 @@ void PlugPorts() {
     Bridge::SetTestCaseHandler([](const std::string& id) {
         if (GameController::instance) GameController::instance->SetTestCaseID(id);
     });
+    // The music steps back while an audio ad speaks.
+    OdeeoAds::SetOnAdAudio([](bool isPlaying) {
+        if (isPlaying && SoundController::instance)
+            SoundController::instance->ControlBGM(
+                static_cast<float>(sdk::AudioAdsSettings{}.adSeconds));
+    });
 }
 
 void Start(engine::App& app) {
@@ -134,8 +147,12 @@ void RegisterAllComponents() {
     RegisterMenuComponents();
     RegisterUIRootComponents();
     RegisterHudWinComponents();
+    RegisterOfferComponents();
     RegisterPromptComponents();
     RegisterStoreComponents();
+    RegisterMinigameComponents();
+    RegisterDailyComponents();
+    RegisterRoomComponents();
 }
 
 std::string LoadedLevelAsset() {

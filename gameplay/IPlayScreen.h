@@ -4,7 +4,7 @@
 
 #include <string>
 
-enum class Booster { Hint, Power, Magnet };
+enum class Booster { Hint, Power, Magnet, FlyItem };
 
 class IPlayScreen {
 public:

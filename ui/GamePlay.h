@@ -35,7 +35,9 @@ public:
     engine::GameObject* btnPower = nullptr;
     engine::GameObject* btnMagnet = nullptr;
     engine::GameObject* btnSkip = nullptr;
+    engine::GameObject* btnFlyItem = nullptr;  // opens the fly-item offer
     engine::GameObject* btnStore = nullptr;
+    engine::GameObject* audioAdIcon = nullptr;  // where the audio ad's icon sits
     engine::GameObject* btnBack = nullptr;
     engine::GameObject* btnPause = nullptr;
     engine::GameObject* groupBottom = nullptr;
@@ -93,6 +95,7 @@ public:
     void OnClickPower();
     void OnClickMagnet();
     void OnClickSkip();
+    void OnClickFlyItem();
     void DontShowSuggestHelpAgain();
 
     void UpdateUIButtonHint() override;

@@ -24,6 +24,7 @@ void RegisterGamePlay() {
         .Field("rights", &LevelCaption::rights)
         .Field("margin", &LevelCaption::margin);
     ComponentRegistry::Register<GamePlay>("GamePlay")
+        .Field("audioAdIcon", &GamePlay::audioAdIcon)
         .Field("container", &GamePlay::container)
         .Field("textLevel", &GamePlay::textLevel)
         .Field("btnPause", &GamePlay::btnPause)
@@ -32,6 +33,7 @@ void RegisterGamePlay() {
         .Field("btnPower", &GamePlay::btnPower)
         .Field("btnMagnet", &GamePlay::btnMagnet)
         .Field("btnSkip", &GamePlay::btnSkip)
+        .Field("btnFlyItem", &GamePlay::btnFlyItem)
         .Field("btnStore", &GamePlay::btnStore)
         .Field("btnBack", &GamePlay::btnBack)
         .Field("btnLevelBonus", &GamePlay::btnLevelBonus)
@@ -71,6 +73,7 @@ void RegisterGamePlay() {
 void RegisterWin() {
     ComponentRegistry::Register<Win>("Win")
         .Field("container", &Win::container)
+        .Field("crossAds", &Win::crossAds)
         .Field("centerPoint", &Win::centerPoint)
         .Field("effectWin", &Win::effectWin)
         .Field("btnExtraCoin", &Win::btnExtraCoin)

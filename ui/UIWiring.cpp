@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,21 @@ void OnButtonClick(engine::GameObject* object, std::function<void()> action) {
 
 void SetText(engine::Text* text, const std::string& value) {
     if (text) text->SetText(value);
+}
+
+void HideToGrow(engine::GameObject* object) {
+    if (!object) return;
+    engine::TweenManager::Main().KillTweensOf(&object->GetTransform());
+    object->GetTransform().SetLocalScale(0.0f);
+}
+
+void GrowIn(engine::GameObject* object, float delay, float time) {
+    if (!object) return;
+    engine::TweenManager::Main()
+        .Scale(object->GetTransform(), 1.0f, time)
+        .SetDelay(delay)
+        .SetUnscaled()
+        .SetLink(*object);
 }
 
 void SetShown(engine::GameObject* object, bool shown) {

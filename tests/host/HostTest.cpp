@@ -66,11 +66,10 @@ TEST(Host, CorruptSettingsFileIsMovedAsideAndTheGameStarts) {
     for (const auto& entry : fs::directory_iterator(dir.Path()))
         movedAside |= entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
     EXPECT_TRUE(movedAside);
-    // A fresh save: nothing but what a first start writes (the store's default items).
-    for (const auto& [key, value] : ReadJson(dir / "s.json")["prefs"].items())
-        EXPECT_TRUE(key == "IsInitializedDefaultSkinKey" || key.ends_with("_isUnlock") ||
-                    key.ends_with("_isInUse"))
-            << key;
+    // Nothing of the damaged file comes back: what is stored is what a fresh start stores.
+    TempDir fresh;
+    ASSERT_EQ(RunGame(fresh, "--frames 2 --dump-state " + (fresh / "s.json").string()), 0);
+    EXPECT_EQ(ReadJson(dir / "s.json")["prefs"], ReadJson(fresh / "s.json")["prefs"]);
     EXPECT_NE(ReadFile(dir / "stickfling.log").find("[error]"), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "services/Bridge.h"
+#include "services/RegisterServices.h"
 #include "tests/services/ServicesScene.h"
 #include "ui/ButtonRewarded.h"
 
@@ -11,7 +12,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         scene->CreateObject("Bridge")->AddComponent<Bridge>();
-        AddAdsManager();
+        AddAdsManager(*scene);
         for (const char* key : {"max", "ironSource", "backup"})
             Network(key).SetReady(false);
         engine::GameObject* object = scene->CreateObject("btnVideo");
