@@ -78,8 +78,9 @@ int main() {
         return 1;
     }
     const double slowestLoad = SlowestLevelLoad(host, levels);
-    // The host keeps popups out of the way of levels; here they are what is timed.
-    ui->popupRoot->GetGameObject().SetActive(true);
+    // The host keeps some popups out of the way of levels; here they are what is timed.
+    for (engine::GameObject* popup : ui->popupRoot->GetGameObject().Children())
+        popup->SetActive(true);
     host.Load(levels.front());
     host.Frame();
 
