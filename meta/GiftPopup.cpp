@@ -5,28 +5,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "meta/ItemSkin.h"
 #include "meta/StoreController.h"
 #include "services/Bridge.h"
 #include "ui/UIWiring.h"
-
-namespace {
-
-class ImageContent final : public TaskUtil::IImageContent {
-public:
-    explicit ImageContent(engine::Image& image) : image(image) {}
-    engine::Vec2 NativeSize() const override { return image.NativeSize(); }
-    void SetSize(engine::Vec2 size) override {
-        if (auto* rect = image.GetGameObject().GetComponent<engine::RectTransform>())
-            rect->SetSizeDelta(size);
-    }
-
-private:
-    engine::Image& image;
-};
-
-}  // namespace
 
 void GiftPopup::Awake() {
     BasePopup::Awake();
@@ -45,8 +27,7 @@ void GiftPopup::OnOpen() {
     if (imageNewSkin) {
         imageNewSkin->SetSprite(gift->avt);
         imageNewSkin->SetColor(gift->ImageColor());
-        ImageContent content(*imageNewSkin);
-        TaskUtil::ResizeImage(content, kImageSide);
+        TaskUtil::ResizeImage(*imageNewSkin, kImageSide);
     }
     for (engine::GameObject* button : {btnGetSkin, btnNoThanks})
         if (button) button->GetTransform().SetLocalScale(0.0f);
