@@ -107,7 +107,13 @@ void Stickman::StopForce(engine::Rigidbody2D* target, bool immediate) {
 }
 
 void Stickman::Freeze() {
-    if (body) body->SetKinematic();
+    if (!body) return;
+    body->SetKinematic();
+    // A kinematic body keeps its speed and passes through the ground: frozen means still.
+    if (body->rb) {
+        body->rb->SetVelocity(engine::Vec2{});
+        body->rb->SetAngularVelocity(0.0f);
+    }
 }
 
 void Stickman::Release() {

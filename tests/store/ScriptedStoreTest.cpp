@@ -59,6 +59,7 @@ TEST(ScriptedStore, DrawFromThePlayScreenWearsTheHatItWon) {
     EXPECT_EQ(state["worn"]["ShopSkin"], "ShopSkin_0");
     EXPECT_EQ(state["popups"].size(), 0u);
     EXPECT_EQ(state["screen"], "GamePlay");
+    EXPECT_FALSE(state["level"]["isLose"]);  // the ragdoll waited in place
     engine::SettingsStore store(data / "settings.db");
     EXPECT_EQ(store.GetInt("NumberOfCoinKey"), 350);
     EXPECT_EQ(store.GetInt("UnlockRandomTimes"), 2);

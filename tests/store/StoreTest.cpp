@@ -163,12 +163,16 @@ TEST_F(StoreTest, StoreOverALevelHoldsTheRagdollAndGivesItBack) {
     Level& level = CurrentLevel();
     ASSERT_FALSE(level.listBoxCollider.empty());
     engine::Rigidbody2D* body = level.stickman->body->rb;
+    body->SetVelocity(engine::Vec2{0.0f, -3.0f});  // a fall the store interrupts
     Screen().OnClickStore();
     EXPECT_TRUE(Screen().isOpenStorePopup);
     EXPECT_TRUE(body->IsKinematic());
     EXPECT_TRUE(UI().coinGroup->ActiveSelf());
     const engine::Vec2 shin = level.stickman->leftLeg->rb->Position();
+    const engine::Vec2 torso = body->Position();
     Run(1.0f);
+    EXPECT_NEAR((body->Position() - torso).x, 0.0f, 0.01f);
+    EXPECT_NEAR((body->Position() - torso).y, 0.0f, 0.01f);
     // Still on its ground: the level keeps its colliders under the store.
     for (engine::BoxCollider2D* collider : level.listBoxCollider)
         EXPECT_TRUE(collider->IsEnabled());

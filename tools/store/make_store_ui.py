@@ -49,8 +49,10 @@ def cell(kind, index, unlock, ident, pos):
         return obj(name, [rect(size, at), image(sprite)], id="%s_%s" % (key, name), active=active)
 
     # The picture fits a 150-unit box, as the catalogue's resize gives it.
+    extra = [comp("ButtonRewarded", unavailableObject="#%s_adLoading" % key)] \
+        if unlock == "RewardVideo" else []
     return obj(key, [rect((CELL, CELL), pos), image("Store/UI/CellBase", True), comp("Button"),
-                     comp("BaseButton"), comp("ItemSkin", **fields)], [
+                     comp("BaseButton"), comp("ItemSkin", **fields)] + extra, [
         part("bgUnlock", "Store/UI/CellUnlock", (CELL, CELL)),
         part("bgLock", "Store/UI/CellLock", (CELL, CELL)),
         part("bgInUse", "Store/UI/CellInUse", (CELL, CELL)),
@@ -58,7 +60,9 @@ def cell(kind, index, unlock, ident, pos):
                                                       isPreservingAspect=True)],
             id="%s_image" % key),
         part("iconLock", "Store/UI/Padlock", (70, 80), (80, -80)),
-        part("iconVideo", "Sprites/UI/Video", (90, 68), (-75, -85)),
+        obj("iconVideo", [rect((90, 68), (-75, -85)), image("Sprites/UI/Video")], [
+            obj("AdLoading", [stretch(), image("Store/UI/VideoOff")], id="%s_adLoading" % key,
+                active=False)], id="%s_iconVideo" % key, active=False),
         part("iconTick", "Store/UI/Tick", (80, 80), (80, 80)),
     ], id=key)
 
