@@ -381,8 +381,9 @@ void App::WriteScreenshot(const std::string& file) {
 }
 
 nlohmann::json App::StateJson() const {
-    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0},
-                            {"now", LocalDateTimeText(WallClock::Now())}};
+    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0}};
+    // Only a calendar that --now started is the same on every run.
+    if (options.startNow) state["now"] = LocalDateTimeText(WallClock::Now());
     if (hooks.fillState) hooks.fillState(state);
     state["prefs"] = PrefsJson(*store);
     return state;
