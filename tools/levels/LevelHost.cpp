@@ -9,6 +9,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/input/PointerState.h"
 #include "engine/render/CameraView.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISystem.h"
 #include "gameplay/GameController.h"
@@ -56,8 +57,9 @@ private:
 };
 
 void HidePrompts() {
-    if (UIController* ui = UIController::instance; ui && ui->popupRoot)
-        ui->popupRoot->GetGameObject().SetActive(false);
+    UIController* ui = UIController::instance;
+    if (engine::GameObject* offer = ui ? ui->FindView("UnlockRandomPopup") : nullptr)
+        offer->SetActive(false);
 }
 
 LevelHost::LevelHost(const LevelRef& first, ScreenSize size) : dataDir(MakeDataDir()) {
