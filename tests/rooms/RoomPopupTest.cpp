@@ -366,3 +366,23 @@ TEST_F(RoomPopupTest, WinRoomButtonComesBackToTheWinScreen) {
     EXPECT_EQ(camera.GetTransform().Position().x, at.x);
     EXPECT_EQ(Controller().currentLevelID, 6) << "still the won level's next";
 }
+
+TEST_F(RoomPopupTest, FirstWinOfLevelThirtyOpensTheBathroomWhateverTheCoins) {
+    UseLevel(30, "Plain");
+    UseLevel(31, "Plain");
+    LocalStorage::SetCurrentLevelID(30);
+    StartOnMainMenu();
+    PlayLevel(30);
+    Controller().SetTotalCoinEarned(0);
+    ReachGoal();
+    for (int frame = 0; frame < 600 && UI().CurrentScreenName() != "Win"; ++frame)
+        Frame();
+    Run(3.2f);
+    UI().Find<Win>("Win")->OnClickNextLevel();
+    Run(1.5f);
+    ASSERT_EQ(UI().CurrentScreenName(), "RoomPopup");
+    EXPECT_EQ(CurrentRoom().ID, 2);
+    EXPECT_FALSE(CurrentRoom().isLocked) << "the stored level is 31 by now";
+    EXPECT_FALSE(IsShown("RoomPopup/unlockLv30"));
+    EXPECT_TRUE(LocalStorage::OpenRoomAtLV30());
+}
