@@ -53,6 +53,19 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    // Plays `level` from the main menu and wins it; returns with the win screen's buttons up.
+    void WinLevel(int level) {
+        UseLevel(level, "Plain");
+        UseLevel(level + 1, "Plain");
+        LocalStorage::SetCurrentLevelID(level);
+        StartOnMainMenu();
+        PlayLevel(level);
+        ReachGoal();
+        for (int frame = 0; frame < 600 && UI().CurrentScreenName() != "Win"; ++frame)
+            Frame();
+        ASSERT_EQ(UI().CurrentScreenName(), "Win");
+        Run(3.2f);
+    }
     // Restarts the game over the same store.
     void Restart() {
         scene->Quit();
@@ -310,17 +323,8 @@ TEST_F(RoomPopupTest, MissingRoomAssetLeavesThePopupUsable) {
 // --- From the win screen ---
 
 TEST_F(RoomPopupTest, WinWithEnoughCoinsOpensTheRoomsAndCloseGoesOnToTheNextLevel) {
-    UseLevel(5, "Plain");
-    UseLevel(6, "Plain");
-    LocalStorage::SetCurrentLevelID(5);
-    StartOnMainMenu();
-    PlayLevel(5);
+    WinLevel(5);
     Controller().SetTotalCoinEarned(300);
-    ReachGoal();
-    for (int frame = 0; frame < 600 && UI().CurrentScreenName() != "Win"; ++frame)
-        Frame();
-    ASSERT_EQ(UI().CurrentScreenName(), "Win");
-    Run(3.2f);
     engine::Camera& camera = *engine::Camera::Main();
     const float zoomed = camera.OrthographicSize();
     Win& win = *UI().Find<Win>("Win");
@@ -343,14 +347,7 @@ TEST_F(RoomPopupTest, WinWithEnoughCoinsOpensTheRoomsAndCloseGoesOnToTheNextLeve
 }
 
 TEST_F(RoomPopupTest, WinRoomButtonComesBackToTheWinScreen) {
-    UseLevel(5, "Plain");
-    LocalStorage::SetCurrentLevelID(5);
-    StartOnMainMenu();
-    PlayLevel(5);
-    ReachGoal();
-    for (int frame = 0; frame < 600 && UI().CurrentScreenName() != "Win"; ++frame)
-        Frame();
-    Run(3.2f);
+    WinLevel(5);
     engine::Camera& camera = *engine::Camera::Main();
     const float zoomed = camera.OrthographicSize();
     const engine::Vec3 at = camera.GetTransform().Position();
@@ -368,16 +365,8 @@ TEST_F(RoomPopupTest, WinRoomButtonComesBackToTheWinScreen) {
 }
 
 TEST_F(RoomPopupTest, FirstWinOfLevelThirtyOpensTheBathroomWhateverTheCoins) {
-    UseLevel(30, "Plain");
-    UseLevel(31, "Plain");
-    LocalStorage::SetCurrentLevelID(30);
-    StartOnMainMenu();
-    PlayLevel(30);
+    WinLevel(30);
     Controller().SetTotalCoinEarned(0);
-    ReachGoal();
-    for (int frame = 0; frame < 600 && UI().CurrentScreenName() != "Win"; ++frame)
-        Frame();
-    Run(3.2f);
     UI().Find<Win>("Win")->OnClickNextLevel();
     Run(1.5f);
     ASSERT_EQ(UI().CurrentScreenName(), "RoomPopup");
