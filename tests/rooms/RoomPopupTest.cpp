@@ -220,6 +220,19 @@ TEST_F(RoomPopupTest, CellsOfARoomThatIsNotShownNeverTakeCoins) {
     EXPECT_FALSE(Popup().IsOwned(kSinkVanity));
 }
 
+TEST_F(RoomPopupTest, CellNamingNoItemOfItsRoomBuysNothing) {
+    LocalStorage::SetNumberOfCoin(500);
+    OpenRoom(1);
+    RoomCellView& stray = Cell(kSofaGreen);
+    stray.CellID = 999;
+    engine::LogCapture log;
+    stray.OnCellClick();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cell 999 names no item of room 1"));
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), 500);
+    EXPECT_FALSE(Popup().IsOwned(999));
+    EXPECT_TRUE(Popup().IsPlaced(kSofaRed));
+}
+
 // --- Badges and everything owned ---
 
 TEST_F(RoomPopupTest, BadgesShowFromTwoHundredCoinsWhileSomethingIsLocked) {
