@@ -32,6 +32,7 @@ class Writer:
     def __init__(self, check):
         self.check = check
         self.stale = []
+        self.wiggle_skins = {}  # skeleton name -> [(item, sprite, size)]
 
     def write(self, relative, text):
         file = ROOT / relative
@@ -103,7 +104,17 @@ def item_node(w, room, ID, group, spec):
         else:
             size = w.svg(name, art())
             picture = sprite(name)
-        components.append(renderer(picture, size, order))
+        if spec.get("wiggle"):
+            # Drawn by a skeleton of its group, one skin an item, so that a tap can shake it.
+            skeleton = spec["wiggle"]
+            w.wiggle_skins.setdefault(skeleton, []).append((name, picture, size))
+            components.append(comp("SkeletonAnimation", skeletonDataAsset=f"Room/Skeletons/{skeleton}",
+                                   initialSkinName=name, animationName="idle", loop=True,
+                                   sortingOrder=order))
+            fields.update(isChangeAnim=True, skeletonAnimation=f"#{key}", idleAnim="idle",
+                          clickAnim="wiggle")
+        else:
+            components.append(renderer(picture, size, order))
         if spec.get("tappable", True):
             components.append(trigger((size[0] * 0.85, size[1] * 0.85)))
         shows = []
@@ -209,6 +220,8 @@ def main():
     coin_prefab(w)
     for room in cat.ROOMS:
         room_prefab(w, room)
+    for skeleton, skins in w.wiggle_skins.items():
+        w.json(f"Room/Skeletons/{skeleton}.json", actors.wiggle_skeleton(skins))
     popup.write(w, cat.ROOMS, sprite)
     if w.check:
         for file in w.stale:
