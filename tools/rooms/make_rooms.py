@@ -161,9 +161,10 @@ def room_prefab(w, room):
     back = w.svg(f"room{room['id']}_back", room["back"]())
     spots = lambda prefix, points: [node(f"{prefix}_{i}", position=p, node_id=f"{prefix}_{i}")
                                     for i, p in enumerate(points)]
-    content = [node("Background", [renderer(sprite(f"room{room['id']}_back"), back, cat.BACK)],
-                    position=(0, 2.5)),
-               node("Floor", [comp("MovingZone"), trigger((5.6, 1.7))], position=(0, -0.2))]
+    # The bare room stays in sight while the level has not opened it; the rest is its content.
+    background = node("Background", [renderer(sprite(f"room{room['id']}_back"), back, cat.BACK)],
+                      position=(0, 2.5))
+    content = [node("Floor", [comp("MovingZone"), trigger((5.6, 1.7))], position=(0, -0.2))]
     content += items
     content.append(node("MC", [comp("SkeletonAnimation", skeletonDataAsset="Room/Skeletons/RoomMan",
                                     animationName="idle", loop=True,
@@ -187,7 +188,7 @@ def room_prefab(w, room):
         "sleepAnim": "sleep", "sleepSounds": "Sounds/room_sleep", "sleepPos": "#sleep",
     }
     root = node(f"Room_{room['id']}", [comp("Room", **fields), comp("InputManager")],
-                [node("Container", children=content, node_id="container")],
+                [background, node("Container", children=content, node_id="container")],
                 position=ROOM_POSITION, node_id="root")
     root["scale"] = ROOM_SCALE
     w.json(f"Room/Room_{room['id']}.json", {"root": root})
