@@ -308,6 +308,26 @@ TEST_F(RoomPopupTest, OpenedFromTheMainMenuAndClosedBackToIt) {
     EXPECT_TRUE(Find("Rooms")->Children().empty());
 }
 
+TEST_F(RoomPopupTest, OpeningClosingAndSwitchingRoomsLeavesNothingBehind) {
+    LocalStorage::SetCurrentLevelID(70);
+    LocalStorage::SetRoomCoinLastClaimed(kNow.AddHours(-3));
+    StartOnMainMenu();
+    Frame();
+    const size_t before = scene->ObjectCount();
+    for (int round = 0; round < 5; ++round) {
+        Popup().SetRoomOpenID(1);
+        Popup().OnOpen();
+        Run(0.2f);
+        Popup().OnRightButtonClick();
+        Run(0.2f);
+        Popup().OnRightButtonClick();
+        Run(0.2f);
+        Popup().OnClickClose();
+        Run(1.0f);  // the coins' flights land
+        EXPECT_EQ(scene->ObjectCount(), before) << "round " << round;
+    }
+}
+
 TEST_F(RoomPopupTest, MissingRoomAssetLeavesThePopupUsable) {
     // The rooms folder of this test lacks Room_2.
     fs::remove(assetRoot / "Room");
