@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
 #include "services/Bridge.h"
+#include "services/CrossAds.h"
 #include "ui/BasePopup.h"
 #include "ui/GamePlay.h"
 #include "ui/SkeletonGraphic.h"
@@ -76,7 +77,7 @@ void MainMenu::Start() {
     engine::TweenManager::Main()
         .DelayedCall(kCrossAdsDelay,
                      [self] {
-                         if (self) SetShown(self->crossAds, true);
+                         if (self) CrossAds::ShowIn(self->crossAds);
                      })
         .SetLink(*this);
     Check(&MenuActions::checkDailyRewards, false);
@@ -96,7 +97,7 @@ void MainMenu::OnOpen() {
     UpdateSoundFace();
     UpdateMusicFace();
     UpdateEndlessButton();
-    SetShown(crossAds, true);
+    CrossAds::ShowIn(crossAds);
     if (SoundController* sound = SoundController::instance)
         sound->PlayBackgroundSound(sound->listMusicMainMenu);
     Check(&MenuActions::checkDailyRewards, false);
@@ -104,7 +105,7 @@ void MainMenu::OnOpen() {
 }
 
 void MainMenu::OnClose() {
-    SetShown(crossAds, false);
+    CrossAds::HideIn(crossAds);
     BaseUI::OnClose();
 }
 
@@ -143,28 +144,12 @@ void MainMenu::WireButtons() {
 
 void MainMenu::SetupLogo() {
     if (!logoAnim) return;
-    engine::AnimationState& state = logoAnim->AnimationState();
-    if (logoListener >= 0) state.RemoveListener(logoListener);
-    logoListener = -1;
-    state.SetAnimation(0, "empty", false)->MixDuration = 0.0f;
+    logoAnim->AnimationState().SetAnimation(0, "empty", false)->MixDuration = 0.0f;
     engine::Ref<MainMenu> self(this);
     engine::TweenManager::Main()
         .DelayedCall(kLogoBeginDelay,
                      [self] {
-                         if (!self || !self->logoAnim) return;
-                         engine::AnimationState& anim = self->logoAnim->AnimationState();
-                         anim.SetAnimation(0, "begin", false)->MixDuration = 0.0f;
-                         if (self->logoListener >= 0) anim.RemoveListener(self->logoListener);
-                         engine::AnimationListener listener;
-                         listener.OnComplete = [self](engine::TrackEntry& entry) {
-                             if (!self || !self->logoAnim || entry.AnimationName() != "begin")
-                                 return;
-                             engine::AnimationState& logoState = self->logoAnim->AnimationState();
-                             logoState.SetAnimation(0, "idle", true)->MixDuration = 0.0f;
-                             logoState.RemoveListener(self->logoListener);
-                             self->logoListener = -1;
-                         };
-                         self->logoListener = anim.AddListener(std::move(listener));
+                         if (self && self->logoAnim) self->logoAnim->PlayThenLoop("begin", "idle");
                      })
         .SetLink(*this);
 }

@@ -89,6 +89,4 @@ public:
 private:
     void WireButtons();
     void PlaySettingFan(bool isShowing);
-
-    int logoListener = -1;
 };

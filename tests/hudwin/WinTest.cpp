@@ -106,6 +106,7 @@ TEST_F(WinTest, FiveTimesPaysOnlyForAVideoWatchedToTheEnd) {
     StartOnMainMenu();
     WinLevel(6, 6);
     SettleButtons();
+    WinScreen().roomPopup = nullptr;  // the coins would open the rooms; RoomCheckTest sees to that
     const int before = LocalStorage::NumberOfCoin();
     Bridge::Instance()->isLocalRewardGrantedAtOnce = false;
     WinScreen().OnClickExtraCoin();
