@@ -61,6 +61,9 @@ void Bridge::ShowRewardedAd(Callback<> onCompleted) {
 }
 
 bool Bridge::IsRewardedAdReady() const {
+    // Without the Services hub there is no network to ask, and asking would make an AdsManager
+    // that the hub's own would then have to give way to.
+    if (!sdk::Services::Current()) return false;
     AdsManager* ads = AdsManager::Instance();
     if (!ads) return false;
     if (RewardedAdAdapter* max = ads->max.Get(); max && max->IsRewardedAdReady()) return true;

@@ -18,6 +18,7 @@
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
 #include "services/OdeeoAds.h"
+#include "ui/BtnLevelBonus.h"
 #include "ui/ButtonRow.h"
 #include "ui/PausePopup.h"
 #include "ui/UIController.h"
@@ -61,6 +62,7 @@ void GamePlay::WireButtons() {
     OnButtonClick(btnMagnet, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnMagnetSuggest, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnSkip, this, &GamePlay::OnClickSkip);
+    OnButtonClick(btnFlyItem, this, &GamePlay::OnClickFlyItem);
     OnButtonClick(btnSkipSuggest, this, &GamePlay::OnClickSkip);
     OnButtonClick(btnStore, this, &GamePlay::OnClickStore);
     OnButtonClick(btnBack, this, &GamePlay::OnClickBack);
@@ -88,11 +90,16 @@ void GamePlay::OnClose() {
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     HideSuggestHelp();
+    if (btnLevelBonus) btnLevelBonus->Hide();
     if (Controller()) Controller()->isReplayLevelOnLose = false;
 }
 
 void GamePlay::StopAllPending() {
     StopAllRoutines();
+}
+
+void GamePlay::OnLevelLoaded() {
+    if (btnLevelBonus) btnLevelBonus->CheckAndShow();
 }
 
 // --- Presses ---
@@ -162,6 +169,15 @@ void GamePlay::OnClickSkip() {
     if (BlockClick()) return;
     HideSuggestHelp();
     Controller()->SkipLevel();
+}
+
+void GamePlay::OnClickFlyItem() {
+    if (BlockClick()) return;
+    if (auto* popup = UI() ? UI()->Find<BasePopup>("FlyItemPopup") : nullptr) {
+        popup->OnOpen();
+    } else {
+        engine::LogWarning("GamePlay: no fly-item offer in the layout");
+    }
 }
 
 void GamePlay::OnClickStore() {
@@ -241,6 +257,9 @@ void GamePlay::SetBoosterShown(Booster booster, bool isShown) {
         case Booster::Magnet:
             SetShown(btnMagnet, isShown);
             SetShown(btnMagnetSuggest, isShown);
+            break;
+        case Booster::FlyItem:
+            SetShown(btnFlyItem, isShown);
             break;
     }
     for (engine::GameObject* row : {groupBottom, frameSuggestHelp})

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/BtnLevelBonus.h"
 #include "ui/ButtonRow.h"
 #include "ui/GamePlay.h"
 #include "ui/LevelCaption.h"
@@ -32,8 +33,10 @@ void RegisterGamePlay() {
         .Field("btnPower", &GamePlay::btnPower)
         .Field("btnMagnet", &GamePlay::btnMagnet)
         .Field("btnSkip", &GamePlay::btnSkip)
+        .Field("btnFlyItem", &GamePlay::btnFlyItem)
         .Field("btnStore", &GamePlay::btnStore)
         .Field("btnBack", &GamePlay::btnBack)
+        .Field("btnLevelBonus", &GamePlay::btnLevelBonus)
         .Field("groupBottom", &GamePlay::groupBottom)
         .Field("hintVideo", &GamePlay::hintVideo)
         .Field("hintNumber", &GamePlay::hintNumber)

@@ -151,6 +151,7 @@ void Win::ShowButtonsInTurn() {
             grow(self->btnExtraCoin).OnComplete([self, grow] {
                 if (!self) return;
                 if (UI()) UI()->CheckRatePopup();
+                if (UI()) UI()->CheckGiftPopup();
                 if (self->btnNextLevel) grow(self->btnNextLevel).SetDelay(kNextLevelDelay);
             });
         }

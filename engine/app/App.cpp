@@ -46,6 +46,9 @@ std::string LocalDateTimeText(std::chrono::system_clock::time_point at) {
 
 constexpr double kVirtualFrame = 1.0 / 60.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// How often a window with nothing animating steps its game: timers that start an animation are
+// at most this late, and the first frame that changes brings back the screen's own rate.
+constexpr double kQuietFrame = 1.0 / 20.0;
 const Color kClearColor{0.09f, 0.11f, 0.16f, 1.0f};
 
 nlohmann::json PrefsJson(const SettingsStore& store) {
@@ -277,6 +280,7 @@ void App::RunWindow() {
     feed.SetWindowSize(Vec2{float(options.width), float(options.height)}, device->Size());
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    int quietFrames = 0;
     while (!IsRunOver()) {
         // The events polled now belong to this frame: the went-down and went-up flags they set
         // must survive until the UI and the game have read them in StepFrame.
@@ -324,6 +328,7 @@ void App::RunWindow() {
         if (isQuitRequested) break;
         if (isPaused) {
             SDL_WaitEventTimeout(nullptr, 250);
+            quietFrames = 0;
             continue;
         }
         uint64_t current = SDL_GetPerformanceCounter();
@@ -332,26 +337,28 @@ void App::RunWindow() {
         last = current;
         StepFrame(static_cast<float>(dt));
         now += dt;
-        DrawFrame();
+        quietFrames = DrawFrame() ? 0 : quietFrames + 1;
         TakeDueScreenshots(false);
         // A fixed-step window is a test driving the virtual clock: it runs as fast as it can.
-        if (!options.isFixedStep) WaitForNextFrame(current);
+        if (!options.isFixedStep) WaitForNextFrame(current, quietFrames);
     }
 }
 
-void App::WaitForNextFrame(uint64_t frameStart) const {
+void App::WaitForNextFrame(uint64_t frameStart, int quietFrames) const {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    double left = 1.0 / device->RefreshRate() - elapsed;
+    const int rate = device->RefreshRate();
+    double period = quietFrames >= rate / 2 ? kQuietFrame : 1.0 / rate;
+    double left = period - elapsed;
     int ms = static_cast<int>(left * 1000.0);
     if (ms >= 1) SDL_WaitEventTimeout(nullptr, ms);
 }
 
-void App::DrawFrame() {
+bool App::DrawFrame() {
     device->BeginFrame(kClearColor);
     for (auto& pass : drawPasses)
         pass(*device);
-    device->EndFrame();
+    return device->EndFrame();
 }
 
 void App::TakeDueScreenshots(bool atEnd) {
