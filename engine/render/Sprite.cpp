@@ -166,6 +166,16 @@ void Sprite::UpdatePixels(const uint8_t* rgba) {
     ++data->version;
 }
 
+void Sprite::UpdateArgbPixels(const uint8_t* argb) {
+    if (!data || data->bitmap == nullptr || argb == nullptr) return;
+    SDL_Surface* s = data->bitmap;
+    const size_t row = static_cast<size_t>(s->w) * 4;
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    argb + y * row, row);
+    ++data->version;
+}
+
 bool Sprite::IsValid() const {
     return data && data->kind != detail::SpriteKind::Broken;
 }
