@@ -6,6 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Affine2.h"
@@ -15,6 +18,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/detail/DrawListData.h"
 #include "engine/render/detail/DrawRecording.h"
+#include "engine/render/detail/GlyphAtlas.h"
 #include "engine/render/detail/Stroke.h"
 #include "engine/render/detail/TextureCache.h"
 
@@ -25,12 +29,18 @@ struct FontData;
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, bool isBatched, size_t spriteCacheBytes, size_t textCacheBytes,
-            RenderStats& stats);
+    struct CacheLimits {
+        size_t spriteBytes = 0;
+        size_t textBytes = 0;
+        int64_t idleFrames = 0;  // drawn frames a texture is kept unused
+    };
+    Painter(SDL_Renderer* renderer, bool isBatched, const CacheLimits& limits, RenderStats& stats);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    // Before the first Draw of a frame.
+    void BeginFrame();
     void Draw(const DrawListData& list, const CameraView& camera);
     void SetSpriteCacheLimit(size_t bytes);
     // Batched only: each item's call is also copied into `into` (null stops).
@@ -78,11 +88,30 @@ private:
     TextureView TextTexture(FontData& font, const TextDraw& item, int sizePx, int outlinePx,
                             int wrapPx);
 
+    // Batched text: the block's glyph boxes, in its pixels, and where they are in the atlas.
+    struct PlacedGlyph {
+        float x, y, width, height;
+        float u0, v0, u1, v1;
+        bool isOutline;
+    };
+    struct GlyphRun {
+        int width = 0;
+        int height = 0;
+        std::vector<PlacedGlyph> glyphs;  // outlines first
+    };
+    void DrawTextGlyphs(FontData& font, const TextDraw& item, const Affine2& m, int sizePx,
+                        int outlinePx, int wrapPx, float unitsPerPx);
+    const GlyphRun* Glyphs(FontData& font, const TextDraw& item, int sizePx, int outlinePx,
+                           int wrapPx);
+    bool LayOutGlyphs(FontData& font, const TextDraw& item, int sizePx, int outlinePx, int wrapPx,
+                      GlyphRun& run);
+
     SDL_Renderer* renderer;
     const bool isBatched;
     RenderStats& stats;
     TextureCache spriteCache;
     TextureCache textCache;
+    int64_t idleFrames;
     SDL_Texture* placeholder = nullptr;
     Rect visible;  // output size, narrowed by the current clip
     int currentClip = kNoClip;
@@ -97,6 +126,10 @@ private:
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
     DrawRecording* recording = nullptr;
+    std::unique_ptr<GlyphAtlas> atlas;                    // batched only
+    std::unordered_map<std::string, GlyphRun> glyphRuns;  // laid out on the atlas as it is now
+    std::vector<uint32_t> codepoints;
+    std::vector<size_t> codepointEnds;
 };
 
 }  // namespace engine::detail
