@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
     options.logToFile = false;
     options.hasSeed = true;
 
-    // Each level's peak is read when the next one is placed, and the last one's at the end.
+    // Each level's peak is read when the next one is placed; a window's run goes on after its
+    // script, so the run ends once the level after the tenth is placed.
     std::vector<Resident> perLevel;
     std::string placed;
     bool isGpu = false;
@@ -153,16 +154,14 @@ int main(int argc, char** argv) {
                 perLevel.back().stats = app.Device().Stats();
             }
             placed = level;
+            if (perLevel.size() == kLevels) app.RequestQuit();
         });
     };
-    int exitCode = 0;
     engine::RenderStats stats;
     {
         engine::App app(options);
-        exitCode = app.Run(hooks);
+        app.Run(hooks);
         stats = app.Device().Stats();
-        perLevel.push_back(ReadResident());
-        perLevel.back().stats = stats;
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
@@ -171,11 +170,14 @@ int main(int argc, char** argv) {
                      "bench_memory_window: no accelerated OpenGL window (needs a display)\n");
         return 1;
     }
-    if (exitCode != 0) std::fprintf(stderr, "bench_memory_window: the script did not finish\n");
+    if (perLevel.size() < kLevels) {
+        std::fprintf(stderr, "bench_memory_window: only %zu levels were played\n", perLevel.size());
+        return 1;
+    }
 
     std::printf("screen: %s\n", size.Name().c_str());
     std::printf("bare_sdl_gl_window_peak_mib: %.1f\n", bare / 1024.0);
-    for (size_t i = 0; i < perLevel.size() && i < kLevels; ++i)
+    for (size_t i = 0; i < perLevel.size(); ++i)
         std::printf(
             "after_level_%zu: peak %.1f MiB, resident %.1f MiB; textures: sprites %.1f "
             "MiB (last frame %.1f MiB), text %.1f MiB\n",
@@ -191,5 +193,5 @@ int main(int argc, char** argv) {
     const long peak = perLevel.empty() ? 0 : perLevel.back().peak;
     std::printf("peak_mib: %.1f\n", peak / 1024.0);
     std::printf("ratio: %.3f\n", static_cast<double>(peak) / static_cast<double>(bare));
-    return exitCode == 0 ? 0 : 1;
+    return 0;
 }

@@ -311,6 +311,8 @@ bool RenderDevice::EndFrame() {
         for (size_t i = 0; i < impl->queued; ++i)
             impl->painter->Draw(impl->queue[i].list, impl->queue[i].camera);
         if (isRecorded) impl->painter->Record(nullptr);
+        // A sprite still settling into its size is redrawn until it has its own raster.
+        if (impl->painter->IsStandInDrawn()) impl->shownHash.reset();
     }
     if (impl->isGpu) {
         if (impl->isCaptureRequested) impl->Capture();

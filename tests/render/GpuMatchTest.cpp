@@ -303,3 +303,37 @@ TEST_F(GpuMatch, ItemsOnOneTextureGoOutAsOneCall) {
     Lines(list);
     EXPECT_EQ(callsToDraw(), 3);
 }
+
+// A sprite whose size changes every frame (a zoom) draws from the raster it has, scaled, and is
+// rasterised anew only once it has held a size for a few frames, until which the window keeps
+// redrawing it; two copies drawn at two sizes each get their own at once.
+TEST_F(GpuMatch, AZoomingSpriteIsRasterisedOnceItSettles) {
+    std::unique_ptr<RenderDevice> gpu = GpuWindow();
+    if (!gpu) GTEST_SKIP() << "no accelerated OpenGL renderer on this machine";
+    Sprite button = Asset("BtnHint.svg");
+    auto frame = [&](std::initializer_list<float> sides) {
+        DrawList list;
+        float x = -50;
+        for (float side : sides) {
+            list.Add(SpriteDraw{.sprite = button, .transform = At({x, 0}), .size = {side, side}});
+            x += 100;
+        }
+        gpu->BeginFrame(kBackground);
+        gpu->Draw(list, camera);
+        return gpu->EndFrame();
+    };
+    auto rasters = [&] { return gpu->Stats().svgRasterisations; };
+    frame({60});
+    for (float side : {70.0f, 80.0f, 95.0f})
+        frame({side});
+    EXPECT_EQ(rasters(), 1);
+    int redrawn = 0;
+    for (int i = 0; i < 10; ++i)
+        redrawn += frame({95}) ? 1 : 0;
+    EXPECT_EQ(rasters(), 2);
+    EXPECT_LT(redrawn, 10);
+    EXPECT_FALSE(frame({95}));
+    frame({40, 120});
+    frame({40, 120});
+    EXPECT_EQ(rasters(), 4);
+}

@@ -164,6 +164,8 @@ void Painter::UpdateCacheStats() {
 }
 
 void Painter::BeginFrame() {
+    ++frame;
+    isStandInDrawn = false;
     spriteCache.BeginFrame(idleFrames);
     textCache.BeginFrame(idleFrames);
 }
@@ -730,7 +732,18 @@ Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, f
     TextureKey key{sprite.id, bucket, {}};
     if (CachedTexture* hit = spriteCache.Find(key)) {
         ++stats.spriteCacheHits;
+        if (isBatched) TrackSize(sprite.id, bucket, true);
         return {hit->texture, nullptr, hit->width, hit->height};
+    }
+    if (isBatched) {
+        std::optional<int> held = TrackSize(sprite.id, bucket, false);
+        CachedTexture* shown = held ? spriteCache.Find({sprite.id, *held, {}}) : nullptr;
+        if (shown != nullptr) {
+            ++stats.spriteCacheHits;
+            isStandInDrawn = true;
+            return {shown->texture, nullptr, shown->width, shown->height};
+        }
+        sizes[sprite.id].drawn = bucket;
     }
     ++stats.spriteCacheMisses;
     ++stats.svgRasterisations;
@@ -764,6 +777,36 @@ Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, f
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     CachedTexture& stored = spriteCache.Insert(key, entry);
     return {stored.texture, nullptr, stored.width, stored.height};
+}
+
+// A sprite drawn at one size a frame whose size keeps changing (a zoom, a pop) is drawn from the
+// raster it had, scaled, until it has held a new size for a few frames; a zoom then costs one
+// large raster at its end rather than one at every step of it, each a hitch and all held at
+// once. Returns the bucket to draw from instead of rasterising `bucket`, if any.
+std::optional<int> Painter::TrackSize(uint64_t spriteId, int bucket, bool isCached) {
+    constexpr int kSettleFrames = 6;
+    constexpr size_t kMaxTracked = 4096;
+    if (sizes.size() > kMaxTracked) sizes.clear();
+    SizeTrack& t = sizes[spriteId];
+    if (t.frame != frame) {
+        t.wasSingle = t.frame == frame - 1 && !t.isMixed;
+        t.previousDrawn = t.drawn;
+        t.frame = frame;
+        t.asked = bucket;
+        t.isMixed = false;
+    } else if (bucket != t.asked) {
+        t.isMixed = true;  // two sizes in one frame: two instances, each gets its own raster
+    }
+    t.drawn = bucket;
+    if (isCached || !t.wasSingle || t.isMixed || t.previousDrawn == bucket) return std::nullopt;
+    if (t.wantedFrame != frame) {
+        t.heldFrames = t.wanted == bucket && t.wantedFrame == frame - 1 ? t.heldFrames + 1 : 1;
+        t.wanted = bucket;
+        t.wantedFrame = frame;
+    }
+    if (t.heldFrames >= kSettleFrames) return std::nullopt;
+    t.drawn = t.previousDrawn;  // what this frame really draws, for the next one to keep using
+    return t.previousDrawn;
 }
 
 Painter::TextureView Painter::BitmapTexture(SpriteData& sprite) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // Before the first Draw of a frame.
     void BeginFrame();
     void Draw(const DrawListData& list, const CameraView& camera);
+    // This frame drew a sprite from a raster of another size while its size settles: the same
+    // frame drawn again would come out sharper.
+    bool IsStandInDrawn() const { return isStandInDrawn; }
     void SetSpriteCacheLimit(size_t bytes);
     // Batched only: each item's call is also copied into `into` (null stops).
     void Record(DrawRecording* into) { recording = into; }
@@ -85,6 +89,7 @@ private:
     TextureView SpriteTexture(SpriteData& sprite, float pixelWidth, float pixelHeight);
     TextureView SvgTexture(SpriteData& sprite, float pixelWidth, float pixelHeight);
     TextureView BitmapTexture(SpriteData& sprite);
+    std::optional<int> TrackSize(uint64_t spriteId, int bucket, bool isCached);
     TextureView TextTexture(FontData& font, const TextDraw& item, int sizePx, int outlinePx,
                             int wrapPx);
 
@@ -130,6 +135,21 @@ private:
     std::unordered_map<std::string, GlyphRun> glyphRuns;  // laid out on the atlas as it is now
     std::vector<uint32_t> codepoints;
     std::vector<size_t> codepointEnds;
+    // Batched: the size buckets each SVG sprite was drawn at, frame by frame.
+    struct SizeTrack {
+        int64_t frame = -2;
+        int asked = 0;  // the first bucket asked for this frame
+        int drawn = 0;  // the bucket this frame drew from
+        bool isMixed = false;
+        bool wasSingle = false;  // last frame drew it at one size
+        int previousDrawn = 0;
+        int wanted = 0;  // a new bucket, and since when it is asked for
+        int64_t wantedFrame = -2;
+        int heldFrames = 0;
+    };
+    std::unordered_map<uint64_t, SizeTrack> sizes;
+    int64_t frame = 0;
+    bool isStandInDrawn = false;
 };
 
 }  // namespace engine::detail
