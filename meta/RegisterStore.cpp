@@ -6,6 +6,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "meta/GiftPopup.h"
 #include "meta/ItemSkin.h"
 #include "meta/Page.h"
 #include "meta/ShopEventListener.h"
@@ -13,6 +14,8 @@
 #include "meta/StorePage.h"
 #include "meta/StorePopup.h"
 #include "meta/Tab.h"
+#include "meta/UnlockRandomPopup.h"
+#include "meta/UnlockRandomSkin.h"
 
 namespace {
 
@@ -80,6 +83,25 @@ void RegisterWearing() {
         .Field("skinSprites", &ShopEventListener::skinSprites)
         .Field("skinImages", &ShopEventListener::skinImages)
         .Field("isHead", &ShopEventListener::isHead);
+    ComponentRegistry::Register<UnlockRandomSkin>("UnlockRandomSkin")
+        .Field("icon", &UnlockRandomSkin::icon)
+        .Field("view", &UnlockRandomSkin::view)
+        .Field("changeSize", &UnlockRandomSkin::changeSize);
+    ComponentRegistry::Register<UnlockRandomPopup>("UnlockRandomPopup")
+        .Field("background", &UnlockRandomPopup::background)
+        .Field("container", &UnlockRandomPopup::container)
+        .Field("btnClose", &UnlockRandomPopup::btnClose)
+        .Field("btnGetIt", &UnlockRandomPopup::btnGetIt)
+        .Field("btnLoseIt", &UnlockRandomPopup::btnLoseIt)
+        .Field("fadeInPanel", &UnlockRandomPopup::fadeInPanel)
+        .Field("icon", &UnlockRandomPopup::icon)
+        .Field("gameplayUnlockRandomItem", &UnlockRandomPopup::gameplayUnlockRandomItem);
+    ComponentRegistry::Register<GiftPopup>("GiftPopup")
+        .Field("background", &GiftPopup::background)
+        .Field("container", &GiftPopup::container)
+        .Field("btnGetSkin", &GiftPopup::btnGetSkin)
+        .Field("btnNoThanks", &GiftPopup::btnNoThanks)
+        .Field("imageNewSkin", &GiftPopup::imageNewSkin);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "audio/SoundController.h"
 #include "engine/log/Log.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TweenManager.h"
@@ -81,12 +80,6 @@ void StorePopup::ScaleWithMultiScreen() {
 
 // --- Open and close ---
 
-void StorePopup::SetLevelCollidersEnabled(bool enabled) {
-    if (Level* level = CurrentLevel())
-        for (engine::BoxCollider2D* collider : level->listBoxCollider)
-            if (collider) collider->SetEnabled(enabled);
-}
-
 void StorePopup::FadeDeco(float alpha, float duration, engine::Ease ease) {
     auto& tweens = engine::TweenManager::Main();
     for (engine::Image* image : listDecoBG) {
@@ -105,7 +98,6 @@ void StorePopup::OnOpen(bool openOnMainMenu) {
     isOpenOnMainMenu = openOnMainMenu;
     if (!openOnMainMenu) {
         if (UI()) UI()->SetCoinCounterShown(true);
-        SetLevelCollidersEnabled(false);
     }
     engine::Ref<StorePopup> self(this);
     BasePopup::OnOpen(
@@ -140,7 +132,6 @@ void StorePopup::OnClose() {
         UIController* ui = UI();
         if (!self->isOpenOnMainMenu) {
             if (ui) ui->SetCoinCounterShown(false);
-            self->SetLevelCollidersEnabled(true);
         }
         auto* play = ui ? ui->Find<GamePlay>("GamePlay") : nullptr;
         const bool isOnPlayScreen = play && ui->currentUI == play && play->IsOpen();

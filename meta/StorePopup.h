@@ -5,12 +5,16 @@
 //
 //   first start: the first item of each tab is given and worn once per install
 //                ("IsInitializedDefaultSkinKey" = 1 afterwards), then the lists are built
-//   open:        full refresh; not from the main menu: the coin counter shows and the level's
-//                box colliders are off; "Open container" when scaled in, then the close button
-//                scales in (0.25 s after 0.1 s); the deco fades in (0.5 s out-expo); shop music
+//   open:        full refresh; not from the main menu the coin counter shows; "Open container"
+//                when scaled in, then the close button scales in (0.25 s after 0.1 s); the deco
+//                fades in (0.5 s out-expo); shop music
 //   close:       ignored while coins fly or a draw runs; deco fades out (0.225 s in-expo); at the
-//                base close's end the counter and colliders go back, the play screen gets its
-//                ragdoll back, and the music returns to the screen on show
+//                base close's end the counter goes back, the play screen gets its ragdoll back,
+//                and the music returns to the screen on show
+//
+// The level under the store keeps its colliders: they are its ground and walls, and with them
+// off the ragdoll's loose limbs and the level's loose objects fell out of it while the store was
+// up. Touches never reach the level under a popup, whose dim background takes them.
 
 #include <string_view>
 #include <vector>
@@ -57,6 +61,5 @@ public:
     void OnDestroy() override;
 
 private:
-    void SetLevelCollidersEnabled(bool enabled);
     void FadeDeco(float alpha, float duration, engine::Ease ease);
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@
 #include "gameplay/Stickman.h"
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
+#include "services/OdeeoAds.h"
+#include "ui/BtnLevelBonus.h"
 #include "ui/ButtonRow.h"
 #include "ui/PausePopup.h"
 #include "ui/UIController.h"
@@ -45,6 +48,10 @@ void GamePlay::Start() {
     if (UI()) UI()->CalibrationObject(groupBottom, kCalibrationOffset);
     if (frameSuggestHelp) defaultSuggestHelpPosY = LocalY(*frameSuggestHelp);
     WireButtons();
+    OdeeoAds* audioAds = OdeeoAds::Instance();
+    engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+    if (audioAds && audioAdIcon && canvas)
+        audioAds->AttachIcon(*audioAdIcon, canvas->GetGameObject());
 }
 
 void GamePlay::WireButtons() {
@@ -55,6 +62,7 @@ void GamePlay::WireButtons() {
     OnButtonClick(btnMagnet, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnMagnetSuggest, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnSkip, this, &GamePlay::OnClickSkip);
+    OnButtonClick(btnFlyItem, this, &GamePlay::OnClickFlyItem);
     OnButtonClick(btnSkipSuggest, this, &GamePlay::OnClickSkip);
     OnButtonClick(btnStore, this, &GamePlay::OnClickStore);
     OnButtonClick(btnBack, this, &GamePlay::OnClickBack);
@@ -72,6 +80,7 @@ void GamePlay::OnOpen() {
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     ReloadSpecialAndBonus();
+    if (OdeeoAds* audioAds = OdeeoAds::Instance()) audioAds->ShowAd();
 }
 
 void GamePlay::OnClose() {
@@ -81,11 +90,16 @@ void GamePlay::OnClose() {
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     HideSuggestHelp();
+    if (btnLevelBonus) btnLevelBonus->Hide();
     if (Controller()) Controller()->isReplayLevelOnLose = false;
 }
 
 void GamePlay::StopAllPending() {
     StopAllRoutines();
+}
+
+void GamePlay::OnLevelLoaded() {
+    if (btnLevelBonus) btnLevelBonus->CheckAndShow();
 }
 
 // --- Presses ---
@@ -155,6 +169,15 @@ void GamePlay::OnClickSkip() {
     if (BlockClick()) return;
     HideSuggestHelp();
     Controller()->SkipLevel();
+}
+
+void GamePlay::OnClickFlyItem() {
+    if (BlockClick()) return;
+    if (auto* popup = UI() ? UI()->Find<BasePopup>("FlyItemPopup") : nullptr) {
+        popup->OnOpen();
+    } else {
+        engine::LogWarning("GamePlay: no fly-item offer in the layout");
+    }
 }
 
 void GamePlay::OnClickStore() {
@@ -234,6 +257,9 @@ void GamePlay::SetBoosterShown(Booster booster, bool isShown) {
         case Booster::Magnet:
             SetShown(btnMagnet, isShown);
             SetShown(btnMagnetSuggest, isShown);
+            break;
+        case Booster::FlyItem:
+            SetShown(btnFlyItem, isShown);
             break;
     }
     for (engine::GameObject* row : {groupBottom, frameSuggestHelp})

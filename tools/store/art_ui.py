@@ -1,5 +1,7 @@
 """The store's own frames and badges, in the UI's card style (dark outline, a lighter lip)."""
 
+import math
+
 O = 'stroke="#2B2D42" stroke-width="8"'
 
 
@@ -45,6 +47,24 @@ UI = {
         + '<circle cx="200" cy="60" r="40" fill="#FFB627" stroke="#2B2D42" stroke-width="6"/>'
           '<circle cx="200" cy="60" r="27" fill="#FFD166" stroke="#E08E0B" stroke-width="5"/>'
           '<path d="M194 46 L206 46 L206 74 L194 74 Z" fill="#E08E0B"/>'),
+    "VideoOff": ('0 0 80 60', '<rect x="4" y="4" width="72" height="52" rx="12" fill="#A9B0C4" stroke="#2B2D42" stroke-width="5"/>'
+                 '<circle cx="24" cy="30" r="6" fill="#FFFFFF"/><circle cx="40" cy="30" r="6" fill="#FFFFFF"/><circle cx="56" cy="30" r="6" fill="#FFFFFF"/>'),
+    "BonusButton": ('0 0 220 150', '<rect x="6" y="16" width="208" height="128" rx="36" fill="#6151B8"/>'
+                    '<rect x="6" y="6" width="208" height="128" rx="36" fill="#7C6BD6" stroke="#2B2D42" stroke-width="6"/>'
+                    '<path d="M36 30 Q50 20 96 20" fill="none" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="8" stroke-linecap="round"/>'),
+    "OfferFrame": ('0 0 190 210', '<rect x="6" y="16" width="178" height="188" rx="34" fill="#E08E0B"/>'
+                   '<rect x="6" y="6" width="178" height="188" rx="34" fill="#FFF3D1" stroke="#2B2D42" stroke-width="6"/>'
+                   '<path d="M6 150 L184 150 L184 160 Q184 194 150 194 L40 194 Q6 194 6 160 Z" fill="#FFB627" stroke="#2B2D42" stroke-width="6"/>'),
+    "StarOn": ('0 0 140 140', '<path d="M70 8 L88 48 L132 52 L99 82 L108 126 L70 104 L32 126 L41 82 L8 52 L52 48 Z" fill="#FFC531" stroke="#2B2D42" stroke-width="7" stroke-linejoin="round"/>'
+               '<path d="M58 40 L66 24" stroke="#FFF1B8" stroke-width="6" stroke-linecap="round"/>'),
+    "StarOff": ('0 0 140 140', '<path d="M70 8 L88 48 L132 52 L99 82 L108 126 L70 104 L32 126 L41 82 L8 52 L52 48 Z" fill="#D5DAE6" stroke="#2B2D42" stroke-width="7" stroke-linejoin="round"/>'),
+    "GiftBox": ('0 0 300 300', '<rect x="40" y="130" width="220" height="150" rx="14" fill="#E63946" stroke="#2B2D42" stroke-width="8"/>'
+                '<rect x="26" y="92" width="248" height="54" rx="12" fill="#FF5A5F" stroke="#2B2D42" stroke-width="8"/>'
+                '<rect x="130" y="92" width="40" height="188" fill="#FFD166" stroke="#2B2D42" stroke-width="8"/>'
+                '<path d="M150 92 Q100 20 70 50 Q50 80 150 92 Q200 20 230 50 Q250 80 150 92 Z" fill="#FFD166" stroke="#2B2D42" stroke-width="8" stroke-linejoin="round"/>'),
+    "Sunburst": ('0 0 600 600', ''.join(
+        f'<path d="M300 300 L{300 + 290 * math.cos(a * 0.5236):.0f} {300 + 290 * math.sin(a * 0.5236):.0f} L{300 + 290 * math.cos(a * 0.5236 + 0.26):.0f} {300 + 290 * math.sin(a * 0.5236 + 0.26):.0f} Z" fill="#FFE27A" fill-opacity="0.55"/>'
+        for a in range(12))),
 }
 
 

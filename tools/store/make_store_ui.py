@@ -170,16 +170,10 @@ def store_popup():
             obj("Price", [rect((220, 70), (40, -32))] + text("250", 46), id="unlockRandomPrice"),
         ]),
         button("btnCoinRewardVideo", "Sprites/UI/ButtonExtra", (420, 150), (220, 0), [
-            obj("Available", [stretch()], [
-                obj("Video", [rect((80, 60), (-110, 0)), image("Sprites/UI/Video")]),
-                label("+50", 60, r=rect((200, 90), (30, 0))),
-                obj("Coin", [rect((56, 56), (150, 0)), image("Sprites/Items/Coin")]),
-            ], id="coinVideoAvailable"),
-            obj("Unavailable", [stretch()], [
-                label("Loading video", 40, r=rect((380, 90), (0, 0)))], id="coinVideoUnavailable",
-                active=False),
-        ], extra=[comp("ButtonRewarded", availableObject="#coinVideoAvailable",
-                       unavailableObject="#coinVideoUnavailable")]),
+            label("+50", 60, r=rect((200, 90), (30, 0))),
+            obj("Coin", [rect((56, 56), (150, 0)), image("Sprites/Items/Coin")]),
+        ] + video_faces("coinVideoReady", "coinVideoLoading", pos=(-110, 0)),
+            extra=[rewarded("coinVideoReady", "coinVideoLoading")]),
         obj("CoinVideoFrom", [rect((10, 10), (220, 0))], id="coinRewardVideoObj"),
     ], id="groupButton")
     pages = [store_page("ShopHat", HAT_PAGES, "#groupButton"),
@@ -225,13 +219,9 @@ def shop_coin_popup():
         obj("Amount", [rect((360, 110), (150, 70))] + text("50 coins", 64, color="#2B2D42",
                                                              outline=False)),
         button("btnFreeAds", "Sprites/UI/ButtonWide", (380, 130), (150, -80), [
-            obj("Available", [stretch()], [
-                obj("Video", [rect((80, 60), (-100, 0)), image("Sprites/UI/Video")]),
-                label("Free", 60, r=rect((220, 90), (40, 0)))], id="freeAvailable"),
-            obj("Unavailable", [stretch()], [label("Loading", 48)], id="freeUnavailable",
-                active=False),
-        ], id="coinAdsObj", extra=[comp("ButtonRewarded", availableObject="#freeAvailable",
-                                        unavailableObject="#freeUnavailable")]),
+            label("Free", 60, r=rect((220, 90), (40, 0)))]
+            + video_faces("freeReady", "freeLoading", pos=(-100, 0)),
+            id="coinAdsObj", extra=[rewarded("freeReady", "freeLoading")]),
     ])
     body = [
         obj("Frame", [stretch(), image("Sprites/UI/PopupFrame", True)]),
@@ -247,9 +237,91 @@ def shop_coin_popup():
                                          "scrollRect": "#coinView"}, body, (900, 820))
 
 
+def video_faces(ready_id, loading_id, size=(80, 60), pos=(0, 0)):
+    """The two faces of a video button, for its ButtonRewarded."""
+    return [obj("AdReady", [rect(size, pos), image("Sprites/UI/Video")], id=ready_id),
+            obj("AdLoading", [rect(size, pos), image("Store/UI/VideoOff")], id=loading_id,
+                active=False)]
+
+
+def rewarded(ready_id, loading_id):
+    return comp("ButtonRewarded", availableObject="#" + ready_id, unavailableObject="#" + loading_id)
+
+
+def rate_popup():
+    stars = [obj("Star_%d" % i, [rect((130, 130), ((i - 2) * 145, 40)),
+                                 image("Store/UI/StarOff", True), comp("Button"),
+                                 comp("BaseButton")], id="star%d" % i) for i in range(5)]
+    body = [
+        obj("Frame", [stretch(), image("Sprites/UI/PopupFrame", True)]),
+        obj("Title", [rect((760, 130), (0, 280))] + text("Enjoying the game?", 72)),
+        obj("Body", [rect((760, 120), (0, 170))] + text("Tap a star to rate Stick Fling", 46,
+                                                         color="#2B2D42", outline=False)),
+        obj("Stars", [rect((760, 150), (0, 0))], stars),
+        button("btnRate", "Sprites/UI/ButtonWide", (420, 140), (0, -200),
+               [label("Rate", 64)]),
+        button("btnClose", "Sprites/UI/BtnClose", (120, 120), (-40, -40), anchor=(1, 1)),
+    ]
+    return popup_shell("RatePopup", {"btnClose": "#btnClose", "btnRate": "#btnRate",
+                                     "listStar": ["#star%d" % i for i in range(5)],
+                                     "starDisable": "Store/UI/StarOff",
+                                     "starEnable": "Store/UI/StarOn"}, body, (900, 720))
+
+
+def gift_popup():
+    body = [
+        obj("Frame", [stretch(), image("Sprites/UI/PopupFrame", True)]),
+        obj("Title", [rect((760, 130), (0, 400))] + text("A gift for you!", 80)),
+        obj("Sunburst", [rect((560, 560), (0, 120)), image("Store/UI/Sunburst")]),
+        obj("Box", [rect((220, 220), (230, -60)), image("Store/UI/GiftBox")]),
+        obj("imageNewSkin", [rect((300, 300), (0, 120)), image("", isPreservingAspect=True)],
+            id="imageNewSkin"),
+        button("btnGetSkin", "Sprites/UI/ButtonWide", (460, 150), (0, -230), [
+            obj("Label", [rect((300, 90), (40, 0))] + text("Get it", 64))]
+               + video_faces("giftReady", "giftLoading", pos=(-140, 0)),
+               extra=[rewarded("giftReady", "giftLoading")]),
+        obj("btnNoThanks", [rect((360, 90), (0, -370)), comp("Text", text="No, thanks",
+                                                            fontSize=48, color="#6B7290",
+                                                            isBold=True, isRaycastTarget=True),
+                            comp("Button"), comp("BaseButton")], id="btnNoThanks"),
+    ]
+    return popup_shell("GiftPopup", {"btnGetSkin": "#btnGetSkin", "btnNoThanks": "#btnNoThanks",
+                                     "imageNewSkin": "#imageNewSkin"}, body, (900, 1000))
+
+
+def unlock_random_popup():
+    body = [
+        obj("Frame", [stretch(), image("Sprites/UI/PopupFrame", True)]),
+        obj("Title", [rect((760, 130), (0, 400))] + text("Free skin!", 84)),
+        obj("Sunburst", [rect((560, 560), (0, 110)), image("Store/UI/Sunburst")]),
+        obj("icon", [rect((300, 300), (0, 110)), image("", isPreservingAspect=True)], id="icon"),
+        obj("Body", [rect((760, 90), (0, -170))] + text("Watch a video to wear it now", 44,
+                                                         color="#2B2D42", outline=False)),
+        button("btnGetIt", "Sprites/UI/ButtonWide", (460, 150), (0, -290), [
+            obj("Label", [rect((300, 90), (40, 0))] + text("Get it", 64))]
+               + video_faces("getItReady", "getItLoading", pos=(-140, 0)),
+               extra=[rewarded("getItReady", "getItLoading")]),
+        obj("btnLoseIt", [rect((360, 80), (0, -420)), comp("Text", text="Lose it", fontSize=46,
+                                                          color="#6B7290", isBold=True,
+                                                          isRaycastTarget=True),
+                          comp("Button"), comp("BaseButton")], id="btnLoseIt"),
+        button("btnClose", "Sprites/UI/BtnClose", (120, 120), (-40, -40), anchor=(1, 1)),
+    ]
+    prefab = popup_shell("UnlockRandomPopup", {
+        "btnClose": "#btnClose", "btnGetIt": "#btnGetIt", "btnLoseIt": "#btnLoseIt",
+        "fadeInPanel": "#fadeInPanel", "icon": "#icon"}, body, (900, 1020))
+    # The glow behind the popup that fades in with it.
+    prefab["root"]["children"].insert(1, obj("FadeInPanel", [stretch(), image(
+        "Store/UI/Sunburst", color="#FFFFFF80")], id="fadeInPanel", active=False))
+    return prefab
+
+
 def main():
     write(os.path.join(UI, "StorePopup.json"), store_popup())
     write(os.path.join(UI, "ShopCoinPopup.json"), shop_coin_popup())
+    write(os.path.join(UI, "RatePopup.json"), rate_popup())
+    write(os.path.join(UI, "GiftPopup.json"), gift_popup())
+    write(os.path.join(UI, "UnlockRandomPopup.json"), unlock_random_popup())
 
 
 if __name__ == "__main__":
