@@ -18,8 +18,9 @@ class Scene;
 }  // namespace engine
 class Level;
 
-// Levels are played by the tools on their own: the free-skin offer that some loads bring up, which
-// a player would first dismiss, is kept out of the way of the stored swipes.
+// Levels are played by the tools on their own: the prompts a player would first dismiss (the
+// free-skin offer of some loads) are kept out of the way of the stored swipes. The offers that
+// stored solutions play through (the hard-level suggestion, the fly items) stay.
 void HidePrompts();
 
 class LevelHost {
