@@ -147,14 +147,20 @@ def cell(sprite, room, group_index, item_index, ID, spec):
             ui("Icon", [rect_at((0, 0.5), (54, 54), (40, 0)), image("Sprites/Items/Coin")]),
             ui("Price", [rect_at((0.5, 0.5), (140, 64), (24, 0))] + text("200", 44))]),
         strip("Video", f"{key}_video", [
-            ui("Icon", [rect_at((0, 0.5), (64, 48), (44, 0)), image("Sprites/UI/Video")]),
+            ui("Icon", [rect_at((0, 0.5), (64, 48), (44, 0)), image("Sprites/UI/Video")], [
+                ui("AdLoading", [stretch((0, 0), (1, 1)), image("Store/UI/VideoOff")],
+                   node_id=f"{key}_adLoading", active=False)]),
             ui("Label", [rect_at((0.5, 0.5), (140, 64), (26, 0))] + text("WATCH", 36))]),
         strip("Bonus", f"{key}_bonus", [
             ui("Label", [stretch((0, 0), (1, 1))] + text("FREE", 44))]),
     ]
     return ui(name, [rect_at((0.5, 0.5), (CELL, CELL), (x, 10)),
                      image(sprite("ui_cell_lock"), raycast=True), {"type": "Button"},
-                     {"type": "BaseButton"}, {"type": "RoomCellView", "fields": fields}],
+                     {"type": "BaseButton"}, {"type": "RoomCellView", "fields": fields},
+                     # Every cell, whatever it costs today: the face lives inside the video
+                     # strip, which only a video cell shows.
+                     {"type": "ButtonRewarded",
+                      "fields": {"unavailableObject": f"#{key}_adLoading"}}],
               children, node_id=key)
 
 

@@ -49,8 +49,9 @@ def cell(kind, index, unlock, ident, pos):
         return obj(name, [rect(size, at), image(sprite)], id="%s_%s" % (key, name), active=active)
 
     # The picture fits a 150-unit box, as the catalogue's resize gives it.
-    extra = [comp("ButtonRewarded", unavailableObject="#%s_adLoading" % key)] \
-        if unlock == "RewardVideo" else []
+    # Every cell gets the face, not just today's video cells: it lives inside the video badge,
+    # which only a video cell shows, so a cell moved to video by the catalogue is ready for it.
+    extra = [comp("ButtonRewarded", unavailableObject="#%s_adLoading" % key)]
     return obj(key, [rect((CELL, CELL), pos), image("Store/UI/CellBase", True), comp("Button"),
                      comp("BaseButton"), comp("ItemSkin", **fields)] + extra, [
         part("bgUnlock", "Store/UI/CellUnlock", (CELL, CELL)),
@@ -259,8 +260,10 @@ def rate_popup():
                                  comp("BaseButton")], id="star%d" % i) for i in range(5)]
     body = [
         obj("Frame", [stretch(), image("Sprites/UI/PopupFrame", True)]),
-        obj("Title", [rect((760, 130), (0, 280))] + text("Enjoying the game?", 72)),
-        obj("Body", [rect((760, 120), (0, 170))] + text("Tap a star to rate Stick Fling", 46,
+        # The close button takes the frame's top right corner (x 350 and beyond, y 260 and up):
+        # the title keeps clear of it on both sides, so it stays centred.
+        obj("Title", [rect((640, 110), (0, 250))] + text("Enjoying the game?", 64)),
+        obj("Body", [rect((760, 100), (0, 155))] + text("Tap a star to rate Stick Fling", 46,
                                                          color="#2B2D42", outline=False)),
         obj("Stars", [rect((760, 150), (0, 0))], stars),
         button("btnRate", "Sprites/UI/ButtonWide", (420, 140), (0, -200),
