@@ -262,7 +262,7 @@ def rate_popup():
         obj("Frame", [stretch(), image("Sprites/UI/PopupFrame", True)]),
         # The close button takes the frame's top right corner (x 350 and beyond, y 260 and up):
         # the title keeps clear of it on both sides, so it stays centred.
-        obj("Title", [rect((640, 110), (0, 250))] + text("Enjoying the game?", 64)),
+        obj("Title", [rect((660, 110), (0, 255))] + text("Enjoying the game?", 56)),
         obj("Body", [rect((760, 100), (0, 155))] + text("Tap a star to rate Stick Fling", 46,
                                                          color="#2B2D42", outline=False)),
         obj("Stars", [rect((760, 150), (0, 0))], stars),

@@ -189,10 +189,11 @@ def skin_offer(pos):
                                                     "unavailableObject": "#offerLoading"}}], [
             node("icon", rect((130, 130), (0, 22)), [image("", isPreservingAspect=True)],
                  id="offerIcon"),
-            label("Free", "Free", 40, (120, 50), (-14, -70)),
-            node("AdReady", rect((52, 40), (58, -70)), [image("Sprites/UI/Video")],
+            # The word and the badge keep apart: "Free" ran into the badge's left edge.
+            label("Free", "Free", 40, (110, 50), (-26, -70)),
+            node("AdReady", rect((52, 40), (60, -70)), [image("Sprites/UI/Video")],
                  id="offerReady"),
-            node("AdLoading", rect((52, 40), (58, -70)), [image("Store/UI/VideoOff")],
+            node("AdLoading", rect((52, 40), (60, -70)), [image("Store/UI/VideoOff")],
                  active=False, id="offerLoading"),
         ], active=False, id="offer"),
     ], id="unlockRandomSkin")
@@ -343,7 +344,9 @@ def rung(day, pos):
 
 
 def challenge_popup():
-    size = (1000, 1640)
+    # Low enough that the close button on its corner stays below the coin counter on a 9:16
+    # screen, where the popup is tallest.
+    size = (1000, 1540)
     rungs = [rung(i + 1, ladder_position(i)) for i in range(CHALLENGES)]
     fields = {"background": "#background", "container": "#container", "btnClose": "#btnClose",
               "btnNotificationPath": "Container/btnChallenge/Badge",
@@ -351,7 +354,7 @@ def challenge_popup():
     return popup_root("ChallengePopup", {"type": "ChallengePopup", "fields": fields}, [
         dim(),
         frame(size, (0, 0), [
-            node("Ladder", rect((900, 1260), (0, -75)), [], [
+            node("Ladder", rect((900, 1260), (0, -70)), [], [
                 node("Path", rect((900, 1250), (0, 0)), [image(S + "LadderPath")]),
                 *rungs,
             ]),
