@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "services/AdsManager.h"
 #include "services/Bridge.h"
 #include "services/RegisterServices.h"
 #include "tests/services/ServicesScene.h"
