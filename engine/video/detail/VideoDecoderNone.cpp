@@ -1,0 +1,24 @@
+// VideoDecoder where FFmpeg is not built (the browser): no file opens, so every player reports
+// that it cannot play and whoever shows the video falls back to its still picture.
+
+#include "engine/video/detail/VideoDecoder.h"
+
+namespace engine::detail {
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file,
+                                                 std::string& error) {
+    error = "this build plays no video: " + file.filename().string();
+    return nullptr;
+}
+
+VideoDecoder::~VideoDecoder() = default;
+
+void VideoDecoder::TakeAhead(uint8_t*) {
+    hasAhead = false;
+}
+
+bool VideoDecoder::Rewind() {
+    return false;
+}
+
+}  // namespace engine::detail
