@@ -1,6 +1,9 @@
-# SF_WEB_DEPS: the install prefix of scripts/web/build-deps.sh (the web preset takes it from the
-# environment variable of the same name).
+# SF_WEB_DEPS: the install prefix of scripts/web/build-deps.sh, from the environment variable of
+# the same name when it is set (a later configure without it keeps the last one).
 set(SF_WEB_DEPS "" CACHE PATH "The libraries built for the web")
+if(NOT "$ENV{SF_WEB_DEPS}" STREQUAL "")
+  set(SF_WEB_DEPS "$ENV{SF_WEB_DEPS}" CACHE PATH "The libraries built for the web" FORCE)
+endif()
 if(NOT EXISTS "${SF_WEB_DEPS}/include")
   message(FATAL_ERROR "SF_WEB_DEPS must name the folder scripts/web/build-deps.sh printed")
 endif()
@@ -55,6 +58,8 @@ function(sf_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE
     -sUSE_SDL=0 -sMINIFY_HTML=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
+    # SDL's audio resumes the browser's audio context on the first touch, as browsers require.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

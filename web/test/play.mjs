@@ -97,6 +97,8 @@ try {
     await page.waitForFunction(() => !window.Module.storage.pending && window.Module.storage.saves > 0,
       { timeout: PLAY_MS, polling: 50 });
     kept = won.prefs;
+    console.log(`  won at game time ${won.time}: level ${kept.CurrentLevelKey}, ` +
+      `${kept.NumberOfCoinKey} coins (from ${coinsBefore})`);
     const refused = await page.evaluate(() => window.Module.storage.refused);
     assert.equal(refused, null, 'the browser keeps the data');
 
