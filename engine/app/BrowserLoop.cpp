@@ -33,7 +33,11 @@ struct BrowserHost {
             emscripten_cancel_main_loop();
             int code = app.Finish();
             running = nullptr;
-            EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, code);
+            EM_ASM(
+                {
+                    if (Module.onGameEnded) Module.onGameEnded($0);
+                },
+                code);
             return;
         }
         if (IsHeld()) return;
@@ -80,8 +84,8 @@ struct BrowserHost {
 
     private:
         void Add(const char* kind, Vec2 p) {
-            events.push_back({{"kind", kind}, {"frame", std::lround(now * 60.0)}, {"x", p.x},
-                              {"y", p.y}});
+            events.push_back(
+                {{"kind", kind}, {"frame", std::lround(now * 60.0)}, {"x", p.x}, {"y", p.y}});
         }
         App& app;
     };
