@@ -176,6 +176,11 @@ PointerState& App::Pointer() {
 KeyState& App::Keys() {
     return *keys;
 }
+#ifdef __EMSCRIPTEN__
+ScriptHost& App::Scripting() {
+    return *scriptHost;
+}
+#endif
 
 void App::AddDrawPass(std::function<void(RenderDevice&)> pass) {
     drawPasses.push_back(std::move(pass));

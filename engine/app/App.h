@@ -29,6 +29,7 @@ class RenderDevice;
 class PointerState;
 class KeyState;
 class SettingsStore;
+class ScriptHost;
 class AudioSystem;
 class UISystem;
 
@@ -95,6 +96,8 @@ private:
 #ifdef __EMSCRIPTEN__
     // The browser owns the loop: one WindowFrame per animation frame, never blocking.
     void RunBrowserLoop();
+    // The host scripts drive the game through.
+    ScriptHost& Scripting();
     friend struct BrowserHost;
 #endif
     // Sleeps until the screen's next refresh is due or an event arrives, whichever comes first:

@@ -12,8 +12,6 @@
 #include "engine/app/App.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/log/Log.h"
-#include "engine/render/CameraView.h"
-#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -58,23 +56,19 @@ struct BrowserHost {
     // script runner's own steps, driven over a virtual clock at 60 frames a second.
     class PlanHost : public ScriptHost {
     public:
-        explicit PlanHost(App& app) : app(app) {}
+        explicit PlanHost(App& app) : game(app.Scripting()) {}
         void PointerDown(Vec2 p) override { Add("down", p); }
         void PointerMove(Vec2 p) override { Add("move", p); }
         void PointerUp(Vec2 p) override { Add("up", p); }
         void KeyDown(Key) override {}
-        Vec2 WorldToScreen(Vec2 world) override {
-            return engine::WorldToScreen(app.WorldCamera(), world);
-        }
-        std::optional<bool> Condition(std::string_view c) override {
-            return app.hooks.condition ? app.hooks.condition(c) : std::nullopt;
-        }
+        // What the script asks of the game comes from the running game itself.
+        Vec2 WorldToScreen(Vec2 world) override { return game.WorldToScreen(world); }
+        std::optional<bool> Condition(std::string_view c) override { return game.Condition(c); }
         std::optional<Vec2> ScreenPositionOf(std::string_view path) override {
-            if (app.hooks.screenPositionOf) return app.hooks.screenPositionOf(path);
-            return app.ui->ScreenPositionOf(path);
+            return game.ScreenPositionOf(path);
         }
         std::optional<std::vector<std::string>> SolutionSteps() override {
-            return app.hooks.solutionSteps ? app.hooks.solutionSteps() : std::nullopt;
+            return game.SolutionSteps();
         }
         void Screenshot(const std::string&) override {}
         void Dump(const std::string&) override {}
@@ -87,7 +81,7 @@ struct BrowserHost {
             events.push_back(
                 {{"kind", kind}, {"frame", std::lround(now * 60.0)}, {"x", p.x}, {"y", p.y}});
         }
-        App& app;
+        ScriptHost& game;
     };
 
     static void HoldAt(double seconds) {

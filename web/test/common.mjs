@@ -59,7 +59,6 @@ export async function launch(extraArgs = []) {
     '--disable-quic', '--no-first-run', '--no-default-browser-check',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--disable-features=Translate,MediaRouter,OptimizationHints',
-    '--autoplay-policy=no-user-gesture-required',
     ...extraArgs,
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');

@@ -89,6 +89,10 @@ try {
     const coinsBefore = first.prefs.NumberOfCoinKey ?? 0;
 
     await playSolution(page, cdp);
+    // The game's sound device is open and playing once the player has touched the page (headless
+    // Chromium lets sound start without a touch, so the hold before it is not seen here).
+    const audio = await page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
+    assert.equal(audio, 'running', 'the sound plays');
     await waitForGame(page, 'the level to be won', 's => s.level && s.level.isWin', PLAY_MS);
     const won = await waitForGame(page, 'the win screen with its coins counted',
       's => s.screen === "Win" && !s.isFlyingCoin', PLAY_MS);
