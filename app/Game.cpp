@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/RegisterSound.h"
+#include "audio/SoundController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/log/Log.h"
@@ -17,10 +18,20 @@
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/RegisterTraps.h"
 #include "gameplay/Views.h"
+#include "meta/ItemSkin.h"
+#include "meta/RegisterDaily.h"
+#include "meta/RegisterRooms.h"
+#include "meta/RegisterStore.h"
+#include "meta/StoreController.h"
+#include "minigame/RegisterMinigame.h"
+#include "sdk/AudioAdsSettings.h"
 #include "services/Bridge.h"
+#include "services/OdeeoAds.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterHudWin.h"
 #include "ui/RegisterMenus.h"
+#include "ui/RegisterOffers.h"
+#include "ui/RegisterPrompts.h"
 #include "ui/RegisterUIRoot.h"
 #include "ui/UIController.h"
 
@@ -62,6 +73,12 @@ void FillState(nlohmann::json& state) {
     state["screen"] = screen.empty() ? nlohmann::json(nullptr) : nlohmann::json(screen);
     state["popups"] = ui ? ui->OpenPopupNames() : std::vector<std::string>{};
     state["isFlyingCoin"] = ui && ui->isFlyingCoin;
+    // What the stickman wears: the key of each tab's worn item.
+    nlohmann::json worn = nlohmann::json::object();
+    if (const StoreController* store = StoreController::instance)
+        for (const ItemSkin* item : store->listItemInUse)
+            if (item) worn[ItemSkinTypeName(item->type)] = item->key;
+    state["worn"] = worn;
     const Level* level = CurrentLevel();
     if (!level) {
         state["level"] = nullptr;
@@ -92,6 +109,12 @@ void PlugPorts() {
     InstallScreens([]() -> IScreens* { return UIController::instance; });
     Bridge::SetTestCaseHandler([](const std::string& id) {
         if (GameController::instance) GameController::instance->SetTestCaseID(id);
+    });
+    // The music steps back while an audio ad speaks.
+    OdeeoAds::SetOnAdAudio([](bool isPlaying) {
+        if (isPlaying && SoundController::instance)
+            SoundController::instance->ControlBGM(
+                static_cast<float>(sdk::AudioAdsSettings{}.adSeconds));
     });
 }
 
@@ -124,6 +147,12 @@ void RegisterAllComponents() {
     RegisterMenuComponents();
     RegisterUIRootComponents();
     RegisterHudWinComponents();
+    RegisterOfferComponents();
+    RegisterPromptComponents();
+    RegisterStoreComponents();
+    RegisterMinigameComponents();
+    RegisterDailyComponents();
+    RegisterRoomComponents();
 }
 
 std::string LoadedLevelAsset() {

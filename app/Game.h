@@ -22,6 +22,10 @@ void RegisterAllComponents();
 // screen's bottom edge may add "solutionTall" for screens narrower than 9:16.
 inline constexpr const char* kSolutionKey = "solution";
 inline constexpr const char* kSolutionTallKey = "solutionTall";
+// A level where a fly item opens a second way through also stores that way, which starts by
+// choosing the item: "solutionFly" (and "solutionFlyTall").
+inline constexpr const char* kSolutionFlyKey = "solutionFly";
+inline constexpr const char* kSolutionFlyTallKey = "solutionFlyTall";
 bool IsTallScreen(int width, int height);
 
 // The resource path behind the placed level ("Levels/Level_12"), empty when none is loaded.

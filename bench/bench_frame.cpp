@@ -3,21 +3,14 @@
 // Box2D step of the same world: every half second a copy of the scene's Box2D world (same bodies,
 // shapes, joints, state and collision filter) is stepped on its own.
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "bench/BenchLevels.h"
+#include "bench/BenchWorld.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/detail/Internals.h"
-#include "engine/physics/detail/WorldImpl.h"
 #include "engine/scene/Scene.h"
 #include "tools/levels/LevelHost.h"
 #include "tools/levels/LevelRef.h"
@@ -25,80 +18,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr float kStep = 0.02f;
-constexpr int kVelocityIterations = 8;  // the engine's own counts (PhysicsWorldDef)
-constexpr int kPositionIterations = 3;
 constexpr int kFrames = 600;
-constexpr int kCopyEvery = 30;  // frames
-constexpr int kStepsPerCopy = 25;
 constexpr int kRounds = 3;
-
-double Micros(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-b2World& Box2DOf(engine::Scene& scene) {
-    return engine::detail::Internals::Of(engine::PhysicsWorld::Of(scene)).Box2D();
-}
-
-std::unique_ptr<b2World> CopyWorld(b2World& source, b2ContactFilter* filter) {
-    auto copy = std::make_unique<b2World>(source.GetGravity());
-    copy->SetContactFilter(filter);
-    std::map<const b2Body*, b2Body*> bodies;
-    for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.angularVelocity = b->GetAngularVelocity();
-        def.linearDamping = b->GetLinearDamping();
-        def.angularDamping = b->GetAngularDamping();
-        def.allowSleep = b->IsSleepingAllowed();
-        def.awake = b->IsAwake();
-        def.fixedRotation = b->IsFixedRotation();
-        def.bullet = b->IsBullet();
-        def.enabled = b->IsEnabled();
-        def.gravityScale = b->GetGravityScale();
-        b2Body* body = copy->CreateBody(&def);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fixture;
-            fixture.shape = f->GetShape();
-            fixture.friction = f->GetFriction();
-            fixture.restitution = f->GetRestitution();
-            fixture.density = f->GetDensity();
-            fixture.isSensor = f->IsSensor();
-            fixture.filter = f->GetFilterData();
-            fixture.userData = f->GetUserData();  // what the engine's collision filter reads
-            body->CreateFixture(&fixture);
-        }
-        b2MassData mass;
-        b->GetMassData(&mass);
-        if (def.type == b2_dynamicBody) body->SetMassData(&mass);
-        bodies[b] = body;
-    }
-    for (b2Joint* j = source.GetJointList(); j; j = j->GetNext()) {
-        if (j->GetType() != e_revoluteJoint) continue;
-        auto* hinge = static_cast<b2RevoluteJoint*>(j);
-        b2RevoluteJointDef def;
-        def.bodyA = bodies[j->GetBodyA()];
-        def.bodyB = bodies[j->GetBodyB()];
-        def.localAnchorA = hinge->GetLocalAnchorA();
-        def.localAnchorB = hinge->GetLocalAnchorB();
-        def.referenceAngle = hinge->GetReferenceAngle();
-        def.enableLimit = hinge->IsLimitEnabled();
-        def.lowerAngle = hinge->GetLowerLimit();
-        def.upperAngle = hinge->GetUpperLimit();
-        def.enableMotor = hinge->IsMotorEnabled();
-        def.motorSpeed = hinge->GetMotorSpeed();
-        def.maxMotorTorque = hinge->GetMaxMotorTorque();
-        def.collideConnected = j->GetCollideConnected();
-        copy->CreateJoint(&def);
-    }
-    return copy;
-}
 
 // The level with the most scene objects once loaded.
 LevelRef BusiestLevel(LevelHost& host, const std::vector<LevelRef>& levels, size_t& objects) {
@@ -116,33 +37,11 @@ LevelRef BusiestLevel(LevelHost& host, const std::vector<LevelRef>& levels, size
     return busiest;
 }
 
-struct Times {
-    double frameMicros = 0.0;
-    double stepMicros = 0.0;
-    int bodies = 0;
-};
-
-Times Round(LevelHost& host, const LevelRef& level, const std::vector<std::string>& solution) {
+benchworld::Times Round(LevelHost& host, const LevelRef& level,
+                        const std::vector<std::string>& solution) {
     host.Load(level);
     host.Play(solution);
-    b2ContactFilter* filter =
-        &engine::detail::Internals::Of(engine::PhysicsWorld::Of(host.GetScene()));
-    Clock::duration frames{}, steps{};
-    int stepCount = 0, bodies = 0;
-    for (int i = 0; i < kFrames; ++i) {
-        const auto start = Clock::now();
-        host.Frame();
-        frames += Clock::now() - start;
-        if (i % kCopyEvery != kCopyEvery - 1) continue;
-        std::unique_ptr<b2World> copy = CopyWorld(Box2DOf(host.GetScene()), filter);
-        bodies = std::max(bodies, copy->GetBodyCount());
-        const auto stepStart = Clock::now();
-        for (int s = 0; s < kStepsPerCopy; ++s)
-            copy->Step(kStep, kVelocityIterations, kPositionIterations);
-        steps += Clock::now() - stepStart;
-        stepCount += kStepsPerCopy;
-    }
-    return {Micros(frames) / kFrames, Micros(steps) / stepCount, bodies};
+    return benchworld::TimeFrames(host.GetScene(), kFrames, [&host] { host.Frame(); });
 }
 
 }  // namespace
@@ -167,13 +66,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> lines =
         solution ? solution->ScriptLines() : std::vector<std::string>{};
 
-    Times best{1e30, 1e30, 0};
-    for (int round = 0; round < kRounds; ++round) {
-        const Times t = Round(host, level, lines);
-        best.frameMicros = std::min(best.frameMicros, t.frameMicros);
-        best.stepMicros = std::min(best.stepMicros, t.stepMicros);
-        best.bodies = std::max(best.bodies, t.bodies);
-    }
+    benchworld::Times best{1e30, 1e30, 0};
+    for (int round = 0; round < kRounds; ++round)
+        benchworld::KeepBest(best, Round(host, level, lines));
     std::printf("level: %s\n", level.Name().c_str());
     std::printf("scene_objects: %zu\n", objects);
     std::printf("bodies: %d\n", best.bodies);

@@ -22,6 +22,7 @@ add_link_options(-fexceptions)
 # The packaged C++ library keeps coroutines under std::experimental; see cmake/web/include.
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web/include)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/web/prelude.h")
 # EM_ASM blocks name their arguments $0, $1, ...
 add_compile_options(-Wno-dollar-in-identifier-extension)
 # The web libraries' headers stand where /usr/include stands for the native build.

@@ -1,9 +1,11 @@
 #include "core/DateTime.h"
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 
 #include "engine/log/Assert.h"
+#include "engine/time/WallClock.h"
 
 namespace {
 
@@ -110,12 +112,16 @@ DateTime DateTime::FromTicks(int64_t ticks, Kind kind, int offsetMinutes) {
 
 DateTime DateTime::Now() {
     if (fakeNow) return *fakeNow;
-    std::timespec now{};
-    std::timespec_get(&now, TIME_UTC);
+    auto sinceEpoch = engine::WallClock::Now().time_since_epoch();
+    auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    auto hundredNanos =
+        std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>>>(
+            sinceEpoch - seconds);
+    std::time_t unixSeconds = static_cast<std::time_t>(seconds.count());
     std::tm local{};
-    localtime_r(&now.tv_sec, &local);
+    localtime_r(&unixSeconds, &local);
     int offset = static_cast<int>(local.tm_gmtoff / 60);
-    int64_t utc = UnixEpochTicks + now.tv_sec * TicksPerSecond + now.tv_nsec / 100;
+    int64_t utc = UnixEpochTicks + seconds.count() * TicksPerSecond + hundredNanos.count();
     return FromTicks(utc + offset * TicksPerMinute, Kind::Local, offset);
 }
 

@@ -29,7 +29,8 @@ public:
                               int second = 0, Kind kind = Kind::Unspecified);
     static DateTime FromTicks(int64_t ticks, Kind kind = Kind::Unspecified, int offsetMinutes = 0);
 
-    // Local time now, or the fake time when one is set.
+    // Local time now: the game's one clock (engine::WallClock, which --now starts), or the fake
+    // time when one is set.
     static DateTime Now();
     static DateTime UtcNow();
     // Now's date at 00:00:00.

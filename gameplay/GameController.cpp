@@ -20,6 +20,7 @@
 #include "engine/scenerender/RenderRegistration.h"
 #include "gameplay/CameraZoom.h"
 #include "gameplay/IChallengePopup.h"
+#include "gameplay/IDailyQuests.h"
 #include "gameplay/ISuggestionPopup.h"
 #include "gameplay/IUnlockRandomPopup.h"
 #include "gameplay/ItemCollect.h"
@@ -188,6 +189,7 @@ void GameController::LoadLevel(int id) {
     if (screen) {
         for (Booster booster : {Booster::Hint, Booster::Power, Booster::Magnet})
             screen->SetBoosterShown(booster, true);
+        screen->SetBoosterShown(Booster::FlyItem, false);
     }
     // 6: replace the level object; it is named after its asset ("Level_12").
     DestroyLevel();
@@ -205,9 +207,10 @@ void GameController::LoadLevel(int id) {
     isPlayNewLevel = id == LocalStorage::CurrentLevelID();
     // 8
     if (screen) screen->SetUpItemCollectSuggest();
+    if (screen) screen->OnLevelLoaded();
     // 9: levels 1 and 2 are the tutorial: the hint shows by itself.
     engine::Ref<GameController> self(this);
-    if (id < 3) {
+    if (IsTutorialLevel(id)) {
         if (screen) {
             screen->SetBoosterShown(Booster::Hint, false);
             screen->SetBoosterShown(Booster::Power, false);
@@ -388,12 +391,21 @@ void GameController::DOWin(bool isSkip) {
                 "GameController: no challenge popup to tell of the passed challenge");
         }
     }
+    CountForDailyQuests(isSkip);
     // Progress, the booster-flag clears and the coins are stored together, now: a game closed
     // during the win sequence keeps them all.
     LocalStorage::Batch([this] {
         if (!currentLevel->isLevelBonus && !currentLevel->isLevelChallenge) NextLevelData();
         CreditWinCoins();
     });
+}
+
+// A level is passed when the player moves past it, won or skipped; only a won one is a win.
+void GameController::CountForDailyQuests(bool isSkip) {
+    auto* quests = FindPopup<IDailyQuests>();
+    if (!quests) return;
+    if (!isSkip) quests->TriggerQuestAmount(DailyQuestType::WinTheGame);
+    quests->TriggerQuestAmount(DailyQuestType::PassTheLevel);
 }
 
 // What a win is worth: the level's coins (a bonus level's are the ones collected), and on an
@@ -470,6 +482,7 @@ void GameController::SkipLevel() {
         currentLevel->HideHint();
     if (IPlayScreen* screen = PlayScreen()) screen->ReloadSpecialAndBonus();
     NextLevelData();
+    CountForDailyQuests(true);
     isPlayLevelByAd = false;
     engine::Ref<GameController> self(this);
     Callback<> load = [self] {
@@ -503,6 +516,8 @@ void GameController::LoadRandomReplayLevel() {
 
 void GameController::ShowHint() {
     if (currentLevel) currentLevel->UseHint();
+    if (auto* quests = FindPopup<IDailyQuests>())
+        quests->TriggerQuestAmount(DailyQuestType::UseTheHint);
     PlayClip(&SoundController::hintButton);
     if (Bridge* bridge = Bridge::Instance()) bridge->SendEventShowHint(currentLevelID);
 }

@@ -45,6 +45,8 @@ public:
     // After the last level the player goes on with a random level of this range (inclusive).
     static constexpr int kReplayFirstLevel = 15;
     static constexpr int kReplayLastLevel = 29;
+    // Levels 1 and 2 teach the swipe: their hint shows by itself and they offer no boosters.
+    static constexpr bool IsTutorialLevel(int id) { return id < 3; }
 
     // Authored.
     engine::Transform* levelParent = nullptr;
@@ -120,6 +122,7 @@ public:
 
 private:
     void CheckItemCollect();
+    void CountForDailyQuests(bool isSkip);
     void ReloadAfterLoss();
     void LoadCurrentLevelAgain();
     int AssetNumberFor(int id) const;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-enum class Booster { Hint, Power, Magnet };
+enum class Booster { Hint, Power, Magnet, FlyItem };
 
 class IPlayScreen {
 public:
@@ -25,4 +25,6 @@ public:
     virtual void ReloadSpecialAndBonus() = 0;
     // Stops every timed step the screen has pending (a reload after a loss).
     virtual void StopAllPending() = 0;
+    // A normal level is in place; currentLevelID holds its number.
+    virtual void OnLevelLoaded() {}
 };

@@ -121,6 +121,8 @@ void Level::Start() {
     const bool hasItems = !listItemCollect.empty();
     SetBoosterShown(Booster::Power, hasTraps);
     SetBoosterShown(Booster::Magnet, hasItems);
+    const int id = Controller() ? Controller()->currentLevelID : 0;
+    SetBoosterShown(Booster::FlyItem, isFlyItemLevel && !GameController::IsTutorialLevel(id));
     if (popup && !hasTraps) popup->DisableBtnPower();
     if (popup && !hasItems) popup->DisableBtnMagnet();
 

@@ -35,6 +35,7 @@ public:
     std::vector<engine::GameObject*> traps;
     int defaultCoinEarnedPerLevel = 50;
     bool isHardLevel = false;
+    bool isFlyItemLevel = false;  // a fly item opens another way through: the offer shows
 
     // Runtime.
     bool isLevelBonus = false;

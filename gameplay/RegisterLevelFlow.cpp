@@ -55,7 +55,8 @@ void RegisterGameplay() {
         .Field("listItemCollect", &Level::listItemCollect)
         .Field("traps", &Level::traps)
         .Field("defaultCoinEarnedPerLevel", &Level::defaultCoinEarnedPerLevel)
-        .Field("isHardLevel", &Level::isHardLevel);
+        .Field("isHardLevel", &Level::isHardLevel)
+        .Field("isFlyItemLevel", &Level::isFlyItemLevel);
     ComponentRegistry::Register<Pose>("Pose")
         .Field("effect", &Pose::effect)
         .Field("duration", &Pose::duration)

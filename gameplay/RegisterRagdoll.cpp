@@ -10,6 +10,7 @@
 #include "gameplay/BodyPart.h"
 #include "gameplay/CameraZoom.h"
 #include "gameplay/EffectAction.h"
+#include "gameplay/FlyItemFlight.h"
 #include "gameplay/HandItem.h"
 #include "gameplay/IgnoreCollision.h"
 #include "gameplay/InputManager.h"
@@ -61,6 +62,14 @@ void RegisterRagdollComponents() {
         .Field("decelerationRate", &HandItem::decelerationRate)
         .Field("fastDecelerationRate", &HandItem::fastDecelerationRate)
         .Field("maxVelocityThreshold", &HandItem::maxVelocityThreshold);
+
+    ComponentRegistry::Register<FlyItemFlight>("FlyItemFlight")
+        .Field("lift", &FlyItemFlight::lift)
+        .Field("drag", &FlyItemFlight::drag)
+        .Field("fallDrag", &FlyItemFlight::fallDrag)
+        .Field("speedLift", &FlyItemFlight::speedLift)
+        .Field("push", &FlyItemFlight::push)
+        .Field("pushTime", &FlyItemFlight::pushTime);
 
     ComponentRegistry::Register<IgnoreCollision>("IgnoreCollision");
 

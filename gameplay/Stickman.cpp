@@ -18,6 +18,7 @@
 #include "engine/scenerender/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "gameplay/BodyPart.h"
+#include "gameplay/FlyItemFlight.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
 
@@ -72,6 +73,8 @@ engine::Routine Stickman::MoveRoutine(engine::Vec2 dir) {
         for (BodyPart* part : listBodyPart)
             if (part) part->StopForce(true);
         itemFlyRoot->AddForce(dir * (force * kFlyItemForceScale));
+        if (auto* item = itemFlyRoot->GetGameObject().GetComponentInChildren<FlyItemFlight>())
+            item->OnSwipe(dir);
         engine::Transform& holder = itemFlyRoot->GetTransform();
         engine::Vec2 scale = holder.LocalScale();
         holder.SetLocalScale(engine::Vec2{dir.x < 0.0f ? -1.0f : 1.0f, scale.y});
@@ -108,7 +111,8 @@ void Stickman::Freeze() {
 }
 
 void Stickman::Release() {
-    if (body) body->SetDynamic();
+    // One still held for its first swipe stays held: letting it go would drop it off its start.
+    if (body && !isLocked) body->SetDynamic();
 }
 
 bool Stickman::IsWin() const {
@@ -160,6 +164,11 @@ void Stickman::DisableFlyItem() {
     if (!hasFlyItem || !itemFlyRoot) return;
     if (auto* holder = itemFlyRoot->GetGameObject().GetComponent<engine::HingeJoint2D>())
         holder->SetEnabled(false);
+}
+
+void Stickman::KnockFlyItemLoose() {
+    DisableFlyItem();
+    hasFlyItem = false;
 }
 
 void Stickman::RandomAnimIdle() {

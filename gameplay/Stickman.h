@@ -61,6 +61,8 @@ public:
     void DisableBalance();
     void ActiveFlyItem();
     void DisableFlyItem();
+    // A breaking trap took the fly item: it falls away and swipes move the ragdoll itself again.
+    void KnockFlyItemLoose();
     void RandomAnimIdle();
     void RandomAnimLose();
     void RandomAnimDetect();

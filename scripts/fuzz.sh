@@ -11,7 +11,7 @@ seconds="${1:-30}"
 bash scripts/setup.sh fuzz
 cmake --preset fuzz >/dev/null
 targets=(fuzz_prefab fuzz_script fuzz_skeleton fuzz_clip_file fuzz_prefs_codec
-         fuzz_service_settings fuzz_remote_config)
+         fuzz_service_settings fuzz_remote_config fuzz_cross_ads_list)
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 work="build/fuzz/work"

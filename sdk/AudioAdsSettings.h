@@ -11,8 +11,12 @@ struct AudioAdsSettings {
     // From a placement's creation, and from the end of each ad, until the next ad is available;
     // >= 0.
     double fillSeconds = 2.0;
-    // Length of one audio ad; > 0.
-    double adSeconds = 20.0;
+    // Length of one audio ad; > 0. The clip plays once within it.
+    double adSeconds = 6.0;
+    // What an ad sounds like, by resource path; empty: silent ads.
+    std::string clip = "Sounds/audio_ad";
+    // The icon drawn on the linked rectangle while an ad plays, by resource path.
+    std::string iconSprite = "Sprites/UI/AudioAdIcon";
     // What an impression pays, USD.
     double payableAmount = 0.002;
     std::string country = "ZZ";

@@ -51,8 +51,20 @@ void LocalAnalytics::LogEvent(std::string_view eventName,
     line["time"] = now ? now() : 0.0;
     line["event"] = name;
     line["params"] = params;
-    Append(line.dump());
+    const std::string text =
+        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    Append(text);
+    if (outbox) outbox->Add(text);
     engine::LogInfo("Analytics event " + name + (parameters.empty() ? "" : " " + params.dump()));
+}
+
+void LocalAnalytics::Tick(double seconds) {
+    schedule.Advance(seconds);
+    if (outbox) outbox->Tick(seconds);
+}
+
+void LocalAnalytics::SetOutbox(std::unique_ptr<AnalyticsOutbox> box) {
+    outbox = std::move(box);
 }
 
 void LocalAnalytics::CheckName(const std::string& name) {

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "sdk/AnalyticsOutbox.h"
 #include "sdk/AnalyticsSettings.h"
 #include "sdk/IAnalytics.h"
 #include "sdk/detail/Schedule.h"
@@ -29,7 +31,11 @@ public:
     void SetCollectionEnabled(bool isEnabled) override { isCollecting = isEnabled; }
     void LogEvent(std::string_view name,
                   const std::vector<AnalyticsParameter>& parameters = {}) override;
-    void Tick(double seconds) override { schedule.Advance(seconds); }
+    void Tick(double seconds) override;
+
+    // Every event line also goes to the collector through `outbox` from now on.
+    void SetOutbox(std::unique_ptr<AnalyticsOutbox> outbox);
+    AnalyticsOutbox* Outbox() const { return outbox.get(); }
 
     // The events file; empty without a data folder.
     const std::filesystem::path& File() const { return file; }
@@ -47,6 +53,7 @@ private:
     bool isReady = false;
     bool isCollecting = true;
     bool hasFileFailed = false;
+    std::unique_ptr<AnalyticsOutbox> outbox;
 };
 
 }  // namespace sdk

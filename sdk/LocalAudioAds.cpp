@@ -2,7 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/detail/Emit.h"
 
 namespace sdk {
@@ -39,6 +47,9 @@ void LocalAudioAds::SetPaused(bool paused) {
     isPaused = paused;
     for (auto& [id, placement] : placements) {
         if (!placement.isPlaying) continue;
+        if (auto* source =
+                placement.icon ? placement.icon->GetComponent<engine::AudioSource>() : nullptr)
+            paused ? source->Pause() : source->UnPause();
         if (paused)
             Emit(placement.events.onPause, std::string("AppPaused"));
         else
@@ -75,11 +86,54 @@ void LocalAudioAds::LinkIconToRect(std::string_view placementId, AudioIconPositi
         p->rect = rect;
         p->canvas = canvas;
         p->isFlexibleSize = isFlexibleSize;
+        BuildIcon(std::string(placementId), *p);
     }
 }
 
 void LocalAudioAds::SetIconSize(std::string_view placementId, int size) {
-    if (Placement* p = Find(placementId)) p->iconSize = size;
+    Placement* p = Find(placementId);
+    if (!p) return;
+    p->iconSize = size;
+    if (auto* rect = p->icon ? p->icon->GetComponent<engine::RectTransform>() : nullptr)
+        rect->SetSizeDelta({size * DpToCanvas, size * DpToCanvas});
+}
+
+// The icon sits at the top centre of the rectangle (or where the placement says) and shows only
+// while its ad plays.
+void LocalAudioAds::BuildIcon(const std::string& placementId, Placement& placement) {
+    if (placement.icon) placement.icon->GetScene().Destroy(placement.icon.Get());
+    placement.icon = {};
+    engine::GameObject* rect = placement.rect.Get();
+    if (!rect) return;
+    engine::GameObject* icon = rect->GetScene().CreateObject("AudioAdIcon", rect);
+    const int column = static_cast<int>(placement.position) % 3;
+    const int row = static_cast<int>(placement.position) / 3;
+    const engine::Vec2 anchor{column * 0.5f, 1.0f - row * 0.5f};
+    const float size = (placement.iconSize > 0 ? placement.iconSize : 70) * DpToCanvas;
+    icon->AddComponent<engine::RectTransform>(engine::RectTransformDef{
+        .anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .sizeDelta = {size, size}});
+    icon->AddComponent<engine::Image>(engine::ImageDef{.sprite = {settings.iconSprite}});
+    auto* button = icon->AddComponent<engine::Button>();
+    button->OnClick().AddListener([this, placementId] { Click(placementId); });
+    icon->AddComponent<engine::AudioSource>();
+    icon->SetActive(false);
+    placement.icon = engine::Ref<engine::GameObject>(icon);
+}
+
+void LocalAudioAds::ShowIcon(Placement& placement, bool isPlaying) {
+    engine::GameObject* icon = placement.icon.Get();
+    if (!icon) return;
+    icon->SetActive(isPlaying);
+    auto* source = icon->GetComponent<engine::AudioSource>();
+    if (!source || settings.clip.empty()) return;
+    if (!isPlaying) {
+        source->Stop();
+        return;
+    }
+    engine::AudioSystem* audio = icon->GetScene().GetSystem<engine::AudioSystem>();
+    source->SetClip(audio ? audio->LoadClip(settings.clip)
+                          : engine::AudioClip::Load(settings.clip));
+    source->Play();
 }
 
 void LocalAudioAds::SetPlacementEvents(std::string_view placementId, AudioAdEvents events) {
@@ -130,10 +184,12 @@ void LocalAudioAds::Play(const std::string& placementId) {
                            .payableAmount = settings.payableAmount,
                            .transactionId = "local-" + std::string(session)});
     Note("playing an audio ad on " + placementId);
+    ShowIcon(*p, true);
     schedule.After(settings.adSeconds, [this, placementId] {
         Placement* played = Find(placementId);
         if (!played || !played->isPlaying) return;
         played->isPlaying = false;
+        ShowIcon(*played, false);
         Emit(played->events.onClose, std::string("AdCompleted"));
         Refill(placementId, settings.fillSeconds);
     });

@@ -1,8 +1,8 @@
 #pragma once
 // The audio-ad SDK on one machine: placements get an ad a while after they are made and after
-// each ad ends; an ad "plays" for its length (silently: there is no ad audio here) with the
-// notifications of a real one, and holds while the application is paused. Its own log lines
-// follow the SDK log level.
+// each ad ends; an ad plays its clip for its length with the notifications of a real one, and
+// holds while the application is paused. While it plays, the placement's icon shows on the
+// linked rectangle (a tap on it is the ad's click). Its own log lines follow the SDK log level.
 
 #include <cstdint>
 #include <map>
@@ -16,11 +16,17 @@ namespace sdk {
 
 class LocalAudioAds final : public IAudioAds {
 public:
+    // Icon sizes are the SDK's density-independent units; the canvas has about two a unit at
+    // its 1080-wide reference.
+    static constexpr float DpToCanvas = 2.0f;
+
     struct Placement {
         AudioAdEvents events;
         AudioIconPosition position = AudioIconPosition::TopCenter;
         engine::Ref<engine::GameObject> rect;
         engine::Ref<engine::GameObject> canvas;
+        // The drawn icon, made under `rect` when the placement is linked.
+        engine::Ref<engine::GameObject> icon;
         bool isFlexibleSize = false;
         int iconSize = 0;
         bool isAvailable = false;
@@ -56,6 +62,8 @@ private:
     void Refill(const std::string& placementId, double after);
     void Play(const std::string& placementId);
     void Note(const std::string& line) const;
+    void BuildIcon(const std::string& placementId, Placement& placement);
+    void ShowIcon(Placement& placement, bool isPlaying);
 
     AudioAdsSettings settings;
     detail::Schedule schedule;

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/Url.h"
+#include "engine/time/WallClock.h"
 #include "sdk/detail/Format.h"
 #include "sdk/detail/RemoteConfigAnswer.h"
 
@@ -36,7 +37,11 @@ void LocalRemoteConfig::Fetch(double cacheExpirationSeconds,
     }
     info.lastFetchStatus = FetchInfo::Status::Pending;
     if (settings.url.empty()) {
-        schedule.Next([this] { Fail("no address is set"); });
+        // Offline play on the built-in values is a normal way to run, not an error.
+        schedule.Next([this] {
+            engine::LogInfo("Remote config: no address is set; the built-in values stay");
+            Finish(TaskResult::Faulted("no address is set"));
+        });
         return;
     }
     engine::HttpRequest request{.url = settings.url,
@@ -69,18 +74,20 @@ void LocalRemoteConfig::Succeed(Values fetched) {
     values.Fetched(std::move(fetched));
     lastFetchAt = schedule.Now();
     info.lastFetchStatus = FetchInfo::Status::Success;
-    info.fetchTime = std::chrono::system_clock::now();
+    info.fetchTime = engine::WallClock::Now();
     Complete(TaskResult::Completed());
 }
 
 void LocalRemoteConfig::Fail(const std::string& reason) {
-    std::string from =
-        settings.url.empty() ? std::string("nowhere") : engine::UrlForLog(settings.url);
-    engine::LogError("Remote config fetch from " + from + " failed: " + reason +
-                     "; the values stay as they were");
+    engine::LogError("Remote config fetch from " + engine::UrlForLog(settings.url) +
+                     " failed: " + reason + "; the values stay as they were");
+    Finish(TaskResult::Faulted(reason));
+}
+
+void LocalRemoteConfig::Finish(const TaskResult& failure) {
     info.lastFetchStatus = FetchInfo::Status::Failure;
     info.lastFetchFailureReason = FetchInfo::FailureReason::Error;
-    Complete(TaskResult::Faulted(reason));
+    Complete(failure);
 }
 
 void LocalRemoteConfig::Complete(const TaskResult& result) {

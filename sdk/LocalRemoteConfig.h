@@ -37,6 +37,8 @@ private:
     void OnResponse(const engine::HttpResult& result);
     void Succeed(Values fetched);
     void Fail(const std::string& reason);
+    // The fetch ends failed, without a word in the log.
+    void Finish(const TaskResult& failure);
     void Complete(const TaskResult& result);
 
     RemoteConfigSettings settings;

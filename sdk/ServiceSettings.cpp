@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/net/Url.h"
 #include "sdk/detail/Format.h"
 
 namespace sdk {
@@ -163,6 +164,18 @@ void Read(FieldReader& r, AnalyticsSettings& s) {
         r.Bad("dependencyStatus", "a status name such as Available or UnavailableMissing",
               DependencyStatusName(s.dependencyStatus));
     r.Number("checkSeconds", s.checkSeconds, 0.0, Unlimited);
+    const std::string collector = s.collectorUrl;
+    r.Text("collectorUrl", s.collectorUrl);
+    if (!s.collectorUrl.empty() && !engine::IsWebUrl(s.collectorUrl)) {
+        r.Bad("collectorUrl", "an http or https address", collector);
+        s.collectorUrl = collector;
+    }
+    r.Integer("batchSize", s.batchSize, 1);
+    r.Number("flushSeconds", s.flushSeconds, 0.0, Unlimited);
+    r.Number("sendTimeoutSeconds", s.sendTimeoutSeconds, 0.001, Unlimited);
+    int maxQueued = static_cast<int>(s.maxQueuedEvents);
+    r.Integer("maxQueuedEvents", maxQueued, 1);
+    s.maxQueuedEvents = static_cast<size_t>(maxQueued);
 }
 
 void Read(FieldReader& r, RemoteConfigSettings& s) {

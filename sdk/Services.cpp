@@ -71,8 +71,12 @@ void Services::BuildLocal(engine::Scene& scene, const ServiceSettings& settings,
         own.seed = Mix(settings.seed, network.seed);
         networks[key] = std::make_unique<LocalRewardedAdNetwork>(key, own);
     }
-    analytics = std::make_unique<LocalAnalytics>(
+    auto local = std::make_unique<LocalAnalytics>(
         settings.analytics, dataDir, [&scene] { return scene.GetClock().UnscaledTime(); });
+    if (!settings.analytics.collectorUrl.empty() && !dataDir.empty())
+        local->SetOutbox(std::make_unique<AnalyticsOutbox>(
+            settings.analytics, dataDir / "analytics-outbox.jsonl", *http));
+    analytics = std::move(local);
     remoteConfig = std::make_unique<LocalRemoteConfig>(settings.remoteConfig, *http);
     messaging = std::make_unique<LocalMessaging>(settings.messaging, Mix(settings.seed, ++salt));
     attribution = std::make_unique<LocalAttribution>();

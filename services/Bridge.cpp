@@ -13,7 +13,9 @@
 #include "sdk/IAnalytics.h"
 #include "sdk/Services.h"
 #include "services/AdsManager.h"
+#include "services/CrossAdsManager.h"
 #include "services/RewardedAdAdapter.h"
+#include "services/ServicesManager.h"
 
 namespace {
 
@@ -59,6 +61,9 @@ void Bridge::ShowRewardedAd(Callback<> onCompleted) {
 }
 
 bool Bridge::IsRewardedAdReady() const {
+    // Without the Services hub there is no network to ask, and asking would make an AdsManager
+    // that the hub's own would then have to give way to.
+    if (!sdk::Services::Current()) return false;
     AdsManager* ads = AdsManager::Instance();
     if (!ads) return false;
     if (RewardedAdAdapter* max = ads->max.Get(); max && max->IsRewardedAdReady()) return true;
@@ -95,8 +100,9 @@ void Bridge::SendEventUnlockLevelByAd(int lv) {
 }
 
 bool Bridge::IsFirebaseReady() const {
-    const sdk::Services* services = sdk::Services::Current();
-    return !services || services->Analytics().IsReady();
+    if (!sdk::Services::Current()) return true;
+    const ServicesManager* manager = ServicesManager::Instance();
+    return manager && manager->IsFirebaseInitialized();
 }
 
 void Bridge::ShowCrossAds(engine::RectTransform& container, float scale, float delayShow) {
@@ -106,15 +112,20 @@ void Bridge::ShowCrossAds(engine::RectTransform& container, float scale, float d
         placeholder->SetEnabled(false);
         container.GetScene().Destroy(placeholder);
     }
-    if (showCrossAds) showCrossAds(container, delayShow);
+    if (CrossAdsManager* crossAds = CrossAdsManager::Instance())
+        crossAds->ShowCrossAds(container, delayShow);
 }
 
 void Bridge::HideCrossAds(engine::RectTransform* /*container*/) {
-    if (hideCrossAds) hideCrossAds();
+    if (CrossAdsManager* crossAds = CrossAdsManager::Instance()) crossAds->HideCrossAds();
 }
 
 void Bridge::OpenRate() {
     engine::OpenURL(StorePageAddress);
+}
+
+void Bridge::OpenLink(std::string_view url) {
+    engine::OpenURL(url);
 }
 
 void Bridge::PrivacyPolicy() {

@@ -44,10 +44,6 @@ public:
     // asked for; false behaves like a network with no ad to show.
     bool isLocalRewardGrantedAtOnce = true;
 
-    // The cross-promotion manager plugs in here: (container, delayShow) and the hide.
-    std::function<void(engine::RectTransform& container, float delayShow)> showCrossAds;
-    std::function<void()> hideCrossAds;
-
     // Deferred analytics actions, oldest first.
     std::deque<std::function<void()>> LogEventFirebaseOnMainThread;
 
@@ -62,10 +58,13 @@ public:
     void SendEventLoadLevelAdjust(int lv);
     void SendEventShowHint(int lv);
     void SendEventUnlockLevelByAd(int lv);
+    // ServicesManager has started analytics (always, without the Services hub).
     bool IsFirebaseReady() const;
     void ShowCrossAds(engine::RectTransform& container, float scale, float delayShow);
     void HideCrossAds(engine::RectTransform* container);
     void OpenRate();
+    // A promoted game's page (cross promotion); only http and https addresses open.
+    void OpenLink(std::string_view url);
     void PrivacyPolicy();
     void TermsOfService();
     void SetTestCaseID(const std::string& id);

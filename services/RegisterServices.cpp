@@ -8,12 +8,20 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "sdk/IAnalytics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "sdk/RewardedAdOverlayView.h"
 #include "sdk/Services.h"
 #include "services/AdsManager.h"
+#include "services/BackupAdNetwork.h"
 #include "services/Bridge.h"
-#include "services/LocalAdAdapter.h"
+#include "services/CrossAds.h"
+#include "services/CrossAdsFrame.h"
+#include "services/CrossAdsManager.h"
+#include "services/IronSourceMediation.h"
+#include "services/MAXMediation.h"
+#include "services/OdeeoAds.h"
+#include "services/ServicesManager.h"
 #include "services/TestMode.h"
 
 namespace {
@@ -42,49 +50,6 @@ bool ApplyAdBehaviour(sdk::ServiceSettings& settings, std::string_view behaviour
     return behaviour == "closedEarly";
 }
 
-struct AdapterSpec {
-    const char* objectName;
-    const char* networkKey;
-    const char* settingsPath;
-    const char* appKeyField;
-    const char* adUnitField;
-    bool isMediation;
-};
-
-constexpr AdapterSpec kAdapters[] = {
-    {"MAXMediation", "max", "AdsSettings/MAXSettings", "maxSdkKey", "androidRewardedAdUnitID",
-     true},
-    {"IronSourceMediation", "ironSource", "AdsSettings/IronSourceSettings", "androidAppKey",
-     "androidRewardedAdUnitID", true},
-    {"BackupAdNetwork", "backup", "AdsSettings/BackupAdNetworkSettings", "androidGameID",
-     "androidRewardedAdUnitID", false},
-};
-
-LocalAdAdapter* AddAdapter(engine::Scene& scene, engine::GameObject& manager,
-                           const AdapterSpec& spec) {
-    engine::GameObject* object = scene.CreateObject(spec.objectName, &manager);
-    auto* adapter = object->AddComponent<LocalAdAdapter>();
-    adapter->networkKey = spec.networkKey;
-    adapter->settingsPath = spec.settingsPath;
-    adapter->appKeyField = spec.appKeyField;
-    adapter->adUnitField = spec.adUnitField;
-    adapter->isMediation = spec.isMediation;
-    return adapter;
-}
-
-// Until ServicesManager starts analytics, the dependency check is run here.
-void StartAnalytics(sdk::Services& services) {
-    services.Analytics().CheckAndFixDependencies([](sdk::DependencyStatus status) {
-        sdk::Services* current = sdk::Services::Current();
-        if (status != sdk::DependencyStatus::Available) {
-            engine::LogError("Analytics: could not resolve all dependencies: " +
-                             std::string(sdk::DependencyStatusName(status)));
-            return;
-        }
-        if (current) current->Analytics().SetCollectionEnabled(true);
-    });
-}
-
 }  // namespace
 
 void RegisterServiceComponents() {
@@ -95,12 +60,21 @@ void RegisterServiceComponents() {
         .Field("ironSource", &AdsManager::ironSource)
         .Field("backupAdNetwork", &AdsManager::backupAdNetwork)
         .Field("testMode", &AdsManager::testMode);
-    ComponentRegistry::Register<LocalAdAdapter>("LocalAdAdapter")
-        .Field("networkKey", &LocalAdAdapter::networkKey)
-        .Field("settingsPath", &LocalAdAdapter::settingsPath)
-        .Field("appKeyField", &LocalAdAdapter::appKeyField)
-        .Field("adUnitField", &LocalAdAdapter::adUnitField)
-        .Field("isMediation", &LocalAdAdapter::isMediation);
+    ComponentRegistry::Register<MAXMediation>("MAXMediation");
+    ComponentRegistry::Register<IronSourceMediation>("IronSourceMediation");
+    ComponentRegistry::Register<BackupAdNetwork>("BackupAdNetwork");
+    ComponentRegistry::Register<ServicesManager>("ServicesManager");
+    ComponentRegistry::Register<OdeeoAds>("OdeeoAds");
+    ComponentRegistry::Register<CrossAdsManager>("CrossAdsManager");
+    ComponentRegistry::Register<CrossAds>("CrossAds")
+        .Field("container", &CrossAds::container)
+        .Field("scale", &CrossAds::scale)
+        .Field("delayShow", &CrossAds::delayShow);
+    ComponentRegistry::Register<CrossAdsFrame>("CrossAdsFrame")
+        .Field("parent", &CrossAdsFrame::parent)
+        .Field("textGameName", &CrossAdsFrame::textGameName)
+        .Field("viewFrame", &CrossAdsFrame::viewFrame)
+        .Field("objCrossAds", &CrossAdsFrame::objCrossAds);
     ComponentRegistry::Register<TestMode>("TestMode")
         .Field("container", &TestMode::container)
         .Field("btnShowMAXMediationDebugger", &TestMode::btnShowMAXMediationDebugger)
@@ -108,27 +82,36 @@ void RegisterServiceComponents() {
         .Field("btnClose", &TestMode::btnClose);
 }
 
+// Built switched off so the manager wakes with its adapters in place.
+AdsManager& AddAdsManager(engine::Scene& scene, bool isClosingAdsEarly) {
+    engine::GameObject* manager = scene.CreateObject(AdsManager::ServiceName);
+    manager->SetActive(false);
+    auto* ads = manager->AddComponent<AdsManager>();
+    ads->max = scene.CreateObject("MAXMediation", manager)->AddComponent<MAXMediation>();
+    ads->ironSource =
+        scene.CreateObject("IronSourceMediation", manager)->AddComponent<IronSourceMediation>();
+    ads->backupAdNetwork =
+        scene.CreateObject("BackupAdNetwork", manager)->AddComponent<BackupAdNetwork>();
+    ads->isClosingAdsEarly = isClosingAdsEarly;
+    manager->SetActive(true);
+    return *ads;
+}
+
 void InstallServices(engine::Scene& scene, const std::filesystem::path& dataDir) {
     sdk::ServiceSettings settings =
         sdk::ServiceSettings::Load(dataDir / sdk::ServiceSettings::FileName);
     const char* behaviour = std::getenv(AdBehaviourVariable);
     const bool isClosingAdsEarly = ApplyAdBehaviour(settings, behaviour ? behaviour : "");
-    sdk::Services& services = sdk::Services::Install(scene, settings, dataDir);
-    StartAnalytics(services);
+    sdk::Services::Install(scene, settings, dataDir);
+    CrossAdsManager::SetDataDir(dataDir);
 
     engine::GameObject* overlay = scene.CreateObject("RewardedAdOverlayView");
     overlay->SetPersistent(true);
     overlay->AddComponent<sdk::RewardedAdOverlayView>();
 
-    // Built switched off so the manager wakes with its adapters in place.
-    engine::GameObject* manager = scene.CreateObject(AdsManager::ServiceName);
-    manager->SetActive(false);
-    auto* ads = manager->AddComponent<AdsManager>();
-    ads->max = AddAdapter(scene, *manager, kAdapters[0]);
-    ads->ironSource = AddAdapter(scene, *manager, kAdapters[1]);
-    ads->backupAdNetwork = AddAdapter(scene, *manager, kAdapters[2]);
-    ads->isClosingAdsEarly = isClosingAdsEarly;
-    manager->SetActive(true);
-
+    AddAdsManager(scene, isClosingAdsEarly);
+    ServicesManager::Instance();
+    OdeeoAds::Instance();
+    CrossAdsManager::Instance();
     Bridge::Instance();
 }

@@ -393,6 +393,29 @@ def make_lose():
     return normalise(fade_edges(out), 0.6)
 
 
+def make_runner_jump():
+    # A short rising chirp: the runner's hop, light enough to repeat every second.
+    out = []
+    phase = 0.0
+    for i in range(int(0.16 * RATE)):
+        t = i / RATE
+        f = 420 * (1300 / 420) ** min(1.0, t / 0.11)
+        phase += f / RATE
+        out.append(soft_square(phase % 1.0) * envelope(t, 0.003, 0.06))
+    return normalise(fade_edges(lowpass(out, 3500), 0.0005), 0.55)
+
+
+def make_runner_game_over():
+    # A thud, then two falling square notes: the run is over, try again.
+    out = buffer(0.9)
+    add(out, 0.0, kick(0.9)[: int(0.25 * RATE)], 0.7)
+    for name, at, length in (("E5", 0.08, 0.16), ("A4", 0.26, 0.5)):
+        note = tone(note_freq(name), length + 0.1, soft_square,
+                    lambda t, L=length: adsr(t, L, 0.005, 0.05, 0.7, 0.08))
+        add(out, at, lowpass(note, 2500), 0.5)
+    return normalise(fade_edges(out), 0.6)
+
+
 def make_hit():
     rng = Noise(11)
     thump = kick(1.0)[: int(0.3 * RATE)]
@@ -495,6 +518,19 @@ def make_spin():
         at += gap
         gap *= 1.09  # the wheel slows down
     return normalise(fade_edges(out), 0.75)
+
+
+def make_spin_tick():
+    """One click of the wheel's pointer against a peg, played as each piece passes."""
+    out = []
+    rng = Noise(67)
+    for i in range(int(0.025 * RATE)):
+        t = i / RATE
+        s = math.sin(TAU * 2300 * t) * math.exp(-t / 0.004)
+        s += 0.5 * math.sin(TAU * 1150 * t) * math.exp(-t / 0.007)
+        s += 0.25 * rng.next() * math.exp(-t / 0.0008)
+        out.append(s)
+    return normalise(fade_edges(out, 0.0003), 0.5)
 
 
 # --- music -----------------------------------------------------------------------------------
@@ -1219,11 +1255,57 @@ for _k, _word in enumerate(TRAPS):
     VOICES["trap_female_%d" % (_k + 1)] = (lambda w=_word, k=_k: make_trap(w, False, 1300 + k))
 
 
+# --- the rooms ---------------------------------------------------------------------------------
+
+def make_room_idle(notes, seed):
+    """The character hums to himself: a few soft marimba notes with a breathy whistle on top."""
+    out = buffer(0.25 * len(notes) + 0.6)
+    for k, name in enumerate(notes):
+        add(out, k * 0.25, marimba(note_freq(name), 0.6), 0.5)
+        add(out, k * 0.25, tone(note_freq(name) * 2, 0.22, math.sin,
+                                lambda t: adsr(t, 0.22, 0.03, 0.05, 0.6, 0.08), vibrato=0.01), 0.18)
+    add(out, 0.0, noise_burst(seed, 0.25 * len(notes), 0.4, centre=2400, q=2.0), 0.02)
+    return normalise(fade_edges(lowpass(out, 6000)), 0.6)
+
+
+def make_room_move(seed, steps, gap):
+    """Soft footsteps on a wooden floor."""
+    out = buffer(steps * gap + 0.2)
+    rng = Noise(seed)
+    for k in range(steps):
+        thump = noise_burst(seed + k, 0.09, 0.018, centre=rng.uniform(260, 340), q=1.4)
+        add(out, k * gap, thump, 0.9 if k % 2 == 0 else 0.7)
+        add(out, k * gap, tone(90, 0.06, math.sin, lambda t: envelope(t, 0.002, 0.02)), 0.4)
+    return normalise(fade_edges(lowpass(out, 1800)), 0.55)
+
+
+def make_room_sleep():
+    """A snore in, a whistle out."""
+    out = buffer(2.4)
+    rng = Noise(41)
+    snore = []
+    for i in range(int(1.1 * RATE)):
+        t = i / RATE
+        buzz = math.sin(TAU * 38 * t) * (0.6 + 0.4 * math.sin(TAU * 3.1 * t))
+        snore.append((buzz * 0.7 + rng.next() * 0.3) * math.sin(math.pi * t / 1.1))
+    add(out, 0.0, lowpass(snore, 500), 1.0)
+    add(out, 1.3, chirp(1400, 900, 0.8, env=lambda t: math.sin(math.pi * t / 0.8) * 0.25), 0.6)
+    return normalise(fade_edges(out, 0.01, 0.05), 0.6)
+
+
+def make_room_choose():
+    """A woody knock and a small bell: something in the room reacts."""
+    out = buffer(0.6)
+    add(out, 0.0, marimba(note_freq("G5"), 0.3), 0.6)
+    add(out, 0.07, bell(note_freq("D6"), 0.5, tau=0.16), 0.45)
+    return normalise(fade_edges(out), 0.7)
+
+
 CLIPS = {
     "click": make_click, "pop": make_pop, "coin": make_coin, "collect": make_collect,
     "unlock": make_unlock, "win": make_win, "lose": make_lose, "hit": make_hit,
     "fire": make_fire, "electric": make_electric, "water_splash": make_water_splash,
-    "swoosh": make_swoosh, "spin": make_spin,
+    "swoosh": make_swoosh, "spin": make_spin, "spin_tick": make_spin_tick,
     "music_menu": make_music_menu, "music_gameplay": make_music_gameplay,
     # The sound controller's slots, one clip each.
     "button_main": make_button_main, "button_hint": make_button_hint,
@@ -1237,9 +1319,14 @@ CLIPS = {
     "power_use": make_power_use, "magnet_use": make_magnet_use, "coin_collect": make_coin_collect,
     "detect_thud": make_detect_thud, "earn_item": make_earn_item, "win_2": make_win_2,
     "lose_2": make_lose_2, "win_popup": make_win_popup, "lose_popup": make_lose_popup,
-    "draw": make_draw,
+    "draw": make_draw, "runner_jump": make_runner_jump, "runner_game_over": make_runner_game_over,
     "music_menu_2": make_music_menu_2, "music_select_level": make_music_select_level,
     "music_gameplay_2": make_music_gameplay_2, "music_shop": make_music_shop,
+    # The rooms' character and furniture.
+    "room_idle_1": lambda: make_room_idle(("C5", "E5", "G5", "E5"), 31),
+    "room_idle_2": lambda: make_room_idle(("A4", "C5", "D5", "C5", "A5"), 32),
+    "room_move_1": lambda: make_room_move(33, 4, 0.3), "room_move_2": lambda: make_room_move(34, 6, 0.2),
+    "room_sleep": make_room_sleep, "room_choose": make_room_choose,
     **VOICES,
 }
 

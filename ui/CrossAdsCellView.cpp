@@ -1,7 +1,7 @@
 #include "ui/CrossAdsCellView.h"
 
-#include "ui/UIWiring.h"
+#include "services/CrossAds.h"
 
 void CrossAdsCellView::Start() {
-    SetShown(crossAds, true);
+    CrossAds::ShowIn(crossAds);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,8 +14,11 @@
 #include "gameplay/ItemCollect.h"
 #include "gameplay/ItemCollectSuggest.h"
 #include "gameplay/Level.h"
+#include "gameplay/Stickman.h"
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
+#include "services/OdeeoAds.h"
+#include "ui/BtnLevelBonus.h"
 #include "ui/ButtonRow.h"
 #include "ui/PausePopup.h"
 #include "ui/UIController.h"
@@ -44,6 +48,10 @@ void GamePlay::Start() {
     if (UI()) UI()->CalibrationObject(groupBottom, kCalibrationOffset);
     if (frameSuggestHelp) defaultSuggestHelpPosY = LocalY(*frameSuggestHelp);
     WireButtons();
+    OdeeoAds* audioAds = OdeeoAds::Instance();
+    engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+    if (audioAds && audioAdIcon && canvas)
+        audioAds->AttachIcon(*audioAdIcon, canvas->GetGameObject());
 }
 
 void GamePlay::WireButtons() {
@@ -54,6 +62,7 @@ void GamePlay::WireButtons() {
     OnButtonClick(btnMagnet, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnMagnetSuggest, this, &GamePlay::OnClickMagnet);
     OnButtonClick(btnSkip, this, &GamePlay::OnClickSkip);
+    OnButtonClick(btnFlyItem, this, &GamePlay::OnClickFlyItem);
     OnButtonClick(btnSkipSuggest, this, &GamePlay::OnClickSkip);
     OnButtonClick(btnStore, this, &GamePlay::OnClickStore);
     OnButtonClick(btnBack, this, &GamePlay::OnClickBack);
@@ -71,6 +80,7 @@ void GamePlay::OnOpen() {
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     ReloadSpecialAndBonus();
+    if (OdeeoAds* audioAds = OdeeoAds::Instance()) audioAds->ShowAd();
 }
 
 void GamePlay::OnClose() {
@@ -80,11 +90,16 @@ void GamePlay::OnClose() {
     LocalStorage::SetCurrentLevelCountLose(0);
     LocalStorage::SetDontShowSuggestAgain(false);
     HideSuggestHelp();
+    if (btnLevelBonus) btnLevelBonus->Hide();
     if (Controller()) Controller()->isReplayLevelOnLose = false;
 }
 
 void GamePlay::StopAllPending() {
     StopAllRoutines();
+}
+
+void GamePlay::OnLevelLoaded() {
+    if (btnLevelBonus) btnLevelBonus->CheckAndShow();
 }
 
 // --- Presses ---
@@ -156,10 +171,29 @@ void GamePlay::OnClickSkip() {
     Controller()->SkipLevel();
 }
 
+void GamePlay::OnClickFlyItem() {
+    if (BlockClick()) return;
+    if (auto* popup = UI() ? UI()->Find<BasePopup>("FlyItemPopup") : nullptr) {
+        popup->OnOpen();
+    } else {
+        engine::LogWarning("GamePlay: no fly-item offer in the layout");
+    }
+}
+
 void GamePlay::OnClickStore() {
     if (BlockClick()) return;
-    // The ragdoll is frozen only while a store is open over the level, and none is yet.
-    engine::LogInfo("GamePlay: the skin store is not in this build yet");
+    UIController* ui = UI();
+    if (!ui || !ui->menuActions.openStore) {
+        engine::LogWarning("GamePlay: no skin store in the layout");
+        return;
+    }
+    // The ragdoll waits in place while the store is over the level; the store gives it back.
+    isOpenStorePopup = true;
+    if (Stickman* stickman = CurrentLevel()->stickman) {
+        stickman->Freeze();
+        stickman->StopMove();
+    }
+    ui->menuActions.openStore(false);
 }
 
 void GamePlay::OnClickBack() {
@@ -223,6 +257,9 @@ void GamePlay::SetBoosterShown(Booster booster, bool isShown) {
         case Booster::Magnet:
             SetShown(btnMagnet, isShown);
             SetShown(btnMagnetSuggest, isShown);
+            break;
+        case Booster::FlyItem:
+            SetShown(btnFlyItem, isShown);
             break;
     }
     for (engine::GameObject* row : {groupBottom, frameSuggestHelp})

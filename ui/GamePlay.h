@@ -18,6 +18,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class BtnLevelBonus;
 
 class GamePlay : public BaseUI, public IPlayScreen {
 public:
@@ -34,7 +35,9 @@ public:
     engine::GameObject* btnPower = nullptr;
     engine::GameObject* btnMagnet = nullptr;
     engine::GameObject* btnSkip = nullptr;
+    engine::GameObject* btnFlyItem = nullptr;  // opens the fly-item offer
     engine::GameObject* btnStore = nullptr;
+    engine::GameObject* audioAdIcon = nullptr;  // where the audio ad's icon sits
     engine::GameObject* btnBack = nullptr;
     engine::GameObject* btnPause = nullptr;
     engine::GameObject* groupBottom = nullptr;
@@ -66,6 +69,7 @@ public:
     engine::GameObject* btnSkipSuggest = nullptr;
     engine::GameObject* skipVideoSuggest = nullptr;
     engine::AssetPath itemCollectSuggestTemplate{"Items/ItemCollectSuggest"};
+    BtnLevelBonus* btnLevelBonus = nullptr;
     bool showPencil = false;
     engine::Image* pencil = nullptr;
 
@@ -91,6 +95,7 @@ public:
     void OnClickPower();
     void OnClickMagnet();
     void OnClickSkip();
+    void OnClickFlyItem();
     void DontShowSuggestHelpAgain();
 
     void UpdateUIButtonHint() override;
@@ -110,6 +115,7 @@ public:
     void FocusPencil(engine::Vec3 position);
     void HidePencil();
     void StopAllPending() override;
+    void OnLevelLoaded() override;
 
     void Start() override;
 

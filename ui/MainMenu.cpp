@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
 #include "services/Bridge.h"
+#include "services/CrossAds.h"
 #include "ui/BasePopup.h"
 #include "ui/GamePlay.h"
 #include "ui/SkeletonGraphic.h"
@@ -70,12 +71,13 @@ void MainMenu::Start() {
     SetupLogo();
     UpdateSoundFace();
     UpdateMusicFace();
+    UpdateEndlessButton();
     if (UI()) UI()->CalibrationObject(logo, kLogoCalibrationOffset);
     engine::Ref<MainMenu> self(this);
     engine::TweenManager::Main()
         .DelayedCall(kCrossAdsDelay,
                      [self] {
-                         if (self) SetShown(self->crossAds, true);
+                         if (self) CrossAds::ShowIn(self->crossAds);
                      })
         .SetLink(*this);
     Check(&MenuActions::checkDailyRewards, false);
@@ -94,7 +96,8 @@ void MainMenu::OnOpen() {
     ResetZoomSetting();
     UpdateSoundFace();
     UpdateMusicFace();
-    SetShown(crossAds, true);
+    UpdateEndlessButton();
+    CrossAds::ShowIn(crossAds);
     if (SoundController* sound = SoundController::instance)
         sound->PlayBackgroundSound(sound->listMusicMainMenu);
     Check(&MenuActions::checkDailyRewards, false);
@@ -102,7 +105,7 @@ void MainMenu::OnOpen() {
 }
 
 void MainMenu::OnClose() {
-    SetShown(crossAds, false);
+    CrossAds::HideIn(crossAds);
     BaseUI::OnClose();
 }
 
@@ -131,6 +134,7 @@ void MainMenu::WireButtons() {
     OnButtonClick(btnMusic, this, &MainMenu::OnClickMusic);
     OnButtonClick(btnSound, this, &MainMenu::OnClickSound);
     OnButtonClick(btnPrivacyPolicy, this, &MainMenu::OnClickPrivacyPolicy);
+    OnButtonClick(btnEndless, this, &MainMenu::OnClickEndless);
     OnButtonClick(btnCoinRewardVideo, [self] {
         if (self) self->OnClickCoinRewardVideo(self->coinRewardAmount);
     });
@@ -140,28 +144,12 @@ void MainMenu::WireButtons() {
 
 void MainMenu::SetupLogo() {
     if (!logoAnim) return;
-    engine::AnimationState& state = logoAnim->AnimationState();
-    if (logoListener >= 0) state.RemoveListener(logoListener);
-    logoListener = -1;
-    state.SetAnimation(0, "empty", false)->MixDuration = 0.0f;
+    logoAnim->AnimationState().SetAnimation(0, "empty", false)->MixDuration = 0.0f;
     engine::Ref<MainMenu> self(this);
     engine::TweenManager::Main()
         .DelayedCall(kLogoBeginDelay,
                      [self] {
-                         if (!self || !self->logoAnim) return;
-                         engine::AnimationState& anim = self->logoAnim->AnimationState();
-                         anim.SetAnimation(0, "begin", false)->MixDuration = 0.0f;
-                         if (self->logoListener >= 0) anim.RemoveListener(self->logoListener);
-                         engine::AnimationListener listener;
-                         listener.OnComplete = [self](engine::TrackEntry& entry) {
-                             if (!self || !self->logoAnim || entry.AnimationName() != "begin")
-                                 return;
-                             engine::AnimationState& logoState = self->logoAnim->AnimationState();
-                             logoState.SetAnimation(0, "idle", true)->MixDuration = 0.0f;
-                             logoState.RemoveListener(self->logoListener);
-                             self->logoListener = -1;
-                         };
-                         self->logoListener = anim.AddListener(std::move(listener));
+                         if (self && self->logoAnim) self->logoAnim->PlayThenLoop("begin", "idle");
                      })
         .SetLink(*this);
 }
@@ -253,6 +241,19 @@ void MainMenu::OnClickPrivacyPolicy() {
     Run(&MenuActions::privacyPolicy, "the privacy policy");
 }
 
+void MainMenu::OnClickEndless() {
+    UIController* ui = UI();
+    if (!ui || ui->isFlyingCoin || !LocalStorage::IsPassedAllLevel()) return;
+    PlayClip(&SoundController::playButton);
+    engine::Ref<MainMenu> self(this);
+    ui->StartFadeScreen([self] {
+        auto* endless = UI() ? UI()->Find<BaseUI>("Endless") : nullptr;
+        if (!self || !endless) return;
+        self->OnClose();
+        endless->OnOpen();
+    });
+}
+
 // --- Settings fan ---
 
 void MainMenu::ZoomOutSetting() {
@@ -298,6 +299,10 @@ void MainMenu::UpdateSoundFace() {
     const SoundController* sound = SoundController::instance;
     const bool isEnabled = sound ? sound->SoundEnable() : LocalStorage::IsSoundEnable();
     SetFace(soundImage, isEnabled, soundEnableSprite, soundDisableSprite);
+}
+
+void MainMenu::UpdateEndlessButton() {
+    SetShown(btnEndless, LocalStorage::IsPassedAllLevel());
 }
 
 void MainMenu::UpdateMusicFace() {

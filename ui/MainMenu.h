@@ -48,6 +48,7 @@ public:
     engine::GameObject* btnMusic = nullptr;
     engine::GameObject* btnSound = nullptr;
     engine::GameObject* btnPrivacyPolicy = nullptr;
+    engine::GameObject* btnEndless = nullptr;  // the endless runner, once every level is passed
 
     // Runtime.
     bool settingGroupShowing = false;
@@ -64,6 +65,7 @@ public:
     void OnClickMusic();
     void OnClickSound();
     void OnClickPrivacyPolicy();
+    void OnClickEndless();
 
     void SetupLogo();
     void ZoomOutSetting();
@@ -71,6 +73,7 @@ public:
     void ResetZoomSetting();
     void UpdateSoundFace();
     void UpdateMusicFace();
+    void UpdateEndlessButton();
 
     void OnOpen() override;
     void OnClose() override;
@@ -86,6 +89,4 @@ public:
 private:
     void WireButtons();
     void PlaySettingFan(bool isShowing);
-
-    int logoListener = -1;
 };

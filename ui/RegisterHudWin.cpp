@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/BtnLevelBonus.h"
 #include "ui/ButtonRow.h"
 #include "ui/GamePlay.h"
 #include "ui/LevelCaption.h"
@@ -23,6 +24,7 @@ void RegisterGamePlay() {
         .Field("rights", &LevelCaption::rights)
         .Field("margin", &LevelCaption::margin);
     ComponentRegistry::Register<GamePlay>("GamePlay")
+        .Field("audioAdIcon", &GamePlay::audioAdIcon)
         .Field("container", &GamePlay::container)
         .Field("textLevel", &GamePlay::textLevel)
         .Field("btnPause", &GamePlay::btnPause)
@@ -31,8 +33,10 @@ void RegisterGamePlay() {
         .Field("btnPower", &GamePlay::btnPower)
         .Field("btnMagnet", &GamePlay::btnMagnet)
         .Field("btnSkip", &GamePlay::btnSkip)
+        .Field("btnFlyItem", &GamePlay::btnFlyItem)
         .Field("btnStore", &GamePlay::btnStore)
         .Field("btnBack", &GamePlay::btnBack)
+        .Field("btnLevelBonus", &GamePlay::btnLevelBonus)
         .Field("groupBottom", &GamePlay::groupBottom)
         .Field("hintVideo", &GamePlay::hintVideo)
         .Field("hintNumber", &GamePlay::hintNumber)
@@ -69,6 +73,7 @@ void RegisterGamePlay() {
 void RegisterWin() {
     ComponentRegistry::Register<Win>("Win")
         .Field("container", &Win::container)
+        .Field("crossAds", &Win::crossAds)
         .Field("centerPoint", &Win::centerPoint)
         .Field("effectWin", &Win::effectWin)
         .Field("btnExtraCoin", &Win::btnExtraCoin)

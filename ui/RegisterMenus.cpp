@@ -59,7 +59,8 @@ void RegisterMainMenu() {
         .Field("btnSetting", &MainMenu::btnSetting)
         .Field("btnMusic", &MainMenu::btnMusic)
         .Field("btnSound", &MainMenu::btnSound)
-        .Field("btnPrivacyPolicy", &MainMenu::btnPrivacyPolicy);
+        .Field("btnPrivacyPolicy", &MainMenu::btnPrivacyPolicy)
+        .Field("btnEndless", &MainMenu::btnEndless);
 }
 
 void RegisterSelectLevel() {

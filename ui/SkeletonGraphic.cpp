@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Affine2.h"
 #include "engine/render/DrawSpace.h"
@@ -63,4 +64,21 @@ void SkeletonGraphic::Draw(const engine::UIDrawContext& context) {
         engine::Affine2::FromTRS(context.rect.Center(), 0.0f, engine::Vec2{unitSize, unitSize});
     engine::AppendSkeletonToDrawList(*context.list, *skeleton, toScreen, engine::DrawSpace::Screen,
                                      context.sort, tint, context.clip);
+}
+
+void SkeletonGraphic::PlayThenLoop(std::string_view intro, std::string_view loop) {
+    engine::AnimationState& anim = AnimationState();
+    if (introListener >= 0) anim.RemoveListener(introListener);
+    introListener = -1;
+    std::weak_ptr<engine::TrackEntry> introEntry = anim.SetAnimation(0, intro, false);
+    engine::Ref<SkeletonGraphic> self(this);
+    engine::AnimationListener listener;
+    listener.OnComplete = [self, introEntry, loop = std::string(loop)](engine::TrackEntry& done) {
+        if (!self || &done != introEntry.lock().get()) return;
+        engine::AnimationState& state = self->AnimationState();
+        state.SetAnimation(0, loop, true);
+        state.RemoveListener(self->introListener);
+        self->introListener = -1;
+    };
+    introListener = anim.AddListener(std::move(listener));
 }

@@ -4,6 +4,7 @@
 // listeners there; the skeleton is posed just before it is drawn.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/AssetPath.h"
@@ -32,6 +33,10 @@ public:
     engine::AnimationState& AnimationState();
     engine::Skeleton& Skeleton();
 
+    // Plays `intro` once on track 0, then `loop` looping from the moment the intro completes.
+    // Calling it again (or setting another animation) drops the pending switch to the loop.
+    void PlayThenLoop(std::string_view intro, std::string_view loop);
+
     engine::Color GetColor() const override { return color; }
     void SetColor(engine::Color value) override { color = value; }
     bool IsRaycastTarget() const override { return isRaycastTarget; }
@@ -48,4 +53,5 @@ private:
     std::shared_ptr<const engine::SkeletonData> data;
     std::unique_ptr<engine::Skeleton> skeleton;
     std::unique_ptr<engine::AnimationState> state;
+    int introListener = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,21 @@ void SetText(engine::Text* text, const std::string& value) {
     if (text) text->SetText(value);
 }
 
+void HideToGrow(engine::GameObject* object) {
+    if (!object) return;
+    engine::TweenManager::Main().KillTweensOf(&object->GetTransform());
+    object->GetTransform().SetLocalScale(0.0f);
+}
+
+void GrowIn(engine::GameObject* object, float delay, float time) {
+    if (!object) return;
+    engine::TweenManager::Main()
+        .Scale(object->GetTransform(), 1.0f, time)
+        .SetDelay(delay)
+        .SetUnscaled()
+        .SetLink(*object);
+}
+
 void SetShown(engine::GameObject* object, bool shown) {
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
 }
@@ -34,6 +50,12 @@ float LocalY(engine::GameObject& object) {
     if (auto* rect = object.GetComponent<engine::RectTransform>())
         return rect->AnchoredPosition().y;
     return object.GetTransform().LocalPosition().y;
+}
+
+float LocalX(engine::GameObject& object) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+        return rect->AnchoredPosition().x;
+    return object.GetTransform().LocalPosition().x;
 }
 
 void SetLocalX(engine::GameObject& object, float x) {

@@ -23,10 +23,15 @@ void OnButtonClick(engine::GameObject* object, T* owner, void (T::*handler)()) {
     });
 }
 void SetText(engine::Text* text, const std::string& value);
+// A button that appears late (a popup's close): scaled to zero now, growing to full size over
+// `time` seconds of real time after `delay`.
+void HideToGrow(engine::GameObject* object);
+void GrowIn(engine::GameObject* object, float delay, float time);
 void SetShown(engine::GameObject* object, bool shown);
 
 // The object's y in its parent: the anchored position for a UI rect, else the local position.
 float LocalY(engine::GameObject& object);
 void SetLocalY(engine::GameObject& object, float y);
 // The same for x.
+float LocalX(engine::GameObject& object);
 void SetLocalX(engine::GameObject& object, float x);

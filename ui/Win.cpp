@@ -13,6 +13,8 @@
 #include "gameplay/Level.h"
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
+#include "services/CrossAds.h"
+#include "services/ServicesManager.h"
 #include "ui/GamePlay.h"
 #include "ui/IRoomPopup.h"
 #include "ui/UIController.h"
@@ -120,7 +122,11 @@ void Win::OnOpen() {
             .SetTarget(this)
             .SetLink(GetGameObject());
     }
-    // 12. The random-skin offer and the cross-promotion slot come with their own screens.
+    // 12. The random-skin offer comes with its own screen.
+    CrossAds::ShowIn(crossAds);
+    if (!isSpecial && controller)
+        if (ServicesManager* services = ServicesManager::Instance())
+            services->TrackLevelCompletion(controller->currentLevelID);
 }
 
 void Win::HideButtons() {
@@ -145,6 +151,7 @@ void Win::ShowButtonsInTurn() {
             grow(self->btnExtraCoin).OnComplete([self, grow] {
                 if (!self) return;
                 if (UI()) UI()->CheckRatePopup();
+                if (UI()) UI()->CheckGiftPopup();
                 if (self->btnNextLevel) grow(self->btnNextLevel).SetDelay(kNextLevelDelay);
             });
         }
@@ -176,6 +183,7 @@ void Win::ShowEndingImage() {
 void Win::OnClose() {
     for (engine::ParticleSystem* effect : effectWin)
         if (effect) effect->Stop(true);
+    CrossAds::HideIn(crossAds);
     if (canvasGroup) canvasGroup->SetAlpha(0.0f);
     BaseUI::OnClose();
 }

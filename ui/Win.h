@@ -48,6 +48,7 @@ public:
     engine::GameObject* btnExtraCoin = nullptr;
     engine::GameObject* btnNextLevel = nullptr;
     engine::GameObject* btnNextOnReplay = nullptr;
+    engine::GameObject* crossAds = nullptr;  // the cross-promotion slot
     engine::GameObject* btnBack = nullptr;
     engine::GameObject* btnRoom = nullptr;
     engine::Text* textCoinEarned = nullptr;

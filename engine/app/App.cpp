@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/time/WallClock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIRegistration.h"
 #include "engine/ui/UISystem.h"
@@ -32,8 +34,21 @@
 namespace engine {
 namespace {
 
+// The calendar's now as a person reads it: local "YYYY-MM-DDTHH:MM:SS".
+std::string LocalDateTimeText(std::chrono::system_clock::time_point at) {
+    std::time_t t = std::chrono::system_clock::to_time_t(at);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
 constexpr double kVirtualFrame = 1.0 / 60.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// How often a window with nothing animating steps its game: timers that start an animation are
+// at most this late, and the first frame that changes brings back the screen's own rate.
+constexpr double kQuietFrame = 1.0 / 20.0;
 const Color kClearColor{0.09f, 0.11f, 0.16f, 1.0f};
 
 nlohmann::json PrefsJson(const SettingsStore& store) {
@@ -98,6 +113,8 @@ struct App::WindowLoop {
     SdlPointerFeed feed;
     uint64_t last = SDL_GetPerformanceCounter();
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Frames in a row that left the window as it was.
+    int quietFrames = 0;
 };
 
 App::App(AppOptions o) : options(std::move(o)) {
@@ -129,6 +146,7 @@ App::App(AppOptions o) : options(std::move(o)) {
     def.height = options.height;
     device = std::make_unique<RenderDevice>(def);
     if (!device->IsWindow()) options.isHeadless = true;
+    StartWallClock();
 
     pointer = std::make_unique<PointerState>();
     Input::SetState(pointer.get());
@@ -154,8 +172,22 @@ App::App(AppOptions o) : options(std::move(o)) {
     screenshotTaken.assign(options.screenshots.size(), false);
 }
 
+// Runs on the virtual clock move the calendar with their run time, so they stay reproducible; a
+// window that a person plays follows the system clock from the start point.
+void App::StartWallClock() {
+    if (options.isHeadless || options.isFixedStep) {
+        WallClock::Start(options.startNow.value_or(std::chrono::system_clock::now()),
+                         [this] { return now; });
+    } else if (options.startNow) {
+        WallClock::StartFollowingSystem(*options.startNow);
+    } else {
+        WallClock::Reset();
+    }
+}
+
 App::~App() {
     scene.reset();
+    WallClock::Reset();
     Application::SetQuitHandler(nullptr);
     Input::SetState(nullptr);
     Input::SetKeyState(nullptr);
@@ -272,10 +304,11 @@ void App::RunWindow() {
         if (isQuitRequested) break;
         if (!started) {
             SDL_WaitEventTimeout(nullptr, 250);
+            windowLoop->quietFrames = 0;
             continue;
         }
         // A fixed-step window is a test driving the virtual clock: it runs as fast as it can.
-        if (!options.isFixedStep) WaitForNextFrame(*started);
+        if (!options.isFixedStep) WaitForNextFrame(*started, windowLoop->quietFrames);
     }
 #endif
 }
@@ -332,24 +365,26 @@ std::optional<uint64_t> App::WindowFrame() {
     loop.last = current;
     StepFrame(static_cast<float>(dt));
     now += dt;
-    DrawFrame();
+    loop.quietFrames = DrawFrame() ? 0 : loop.quietFrames + 1;
     TakeDueScreenshots(false);
     return current;
 }
 
-void App::WaitForNextFrame(uint64_t frameStart) const {
+void App::WaitForNextFrame(uint64_t frameStart, int quietFrames) const {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    double left = 1.0 / device->RefreshRate() - elapsed;
+    const int rate = device->RefreshRate();
+    double period = quietFrames >= rate / 2 ? kQuietFrame : 1.0 / rate;
+    double left = period - elapsed;
     int ms = static_cast<int>(left * 1000.0);
     if (ms >= 1) SDL_WaitEventTimeout(nullptr, ms);
 }
 
-void App::DrawFrame() {
+bool App::DrawFrame() {
     device->BeginFrame(kClearColor);
     for (auto& pass : drawPasses)
         pass(*device);
-    device->EndFrame();
+    return device->EndFrame();
 }
 
 void App::TakeDueScreenshots(bool atEnd) {
@@ -372,7 +407,8 @@ void App::WriteScreenshot(const std::string& file) {
 }
 
 nlohmann::json App::StateJson() const {
-    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0}};
+    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0},
+                            {"now", LocalDateTimeText(WallClock::Now())}};
     if (hooks.fillState) hooks.fillState(state);
     state["prefs"] = PrefsJson(*store);
     return state;

@@ -82,7 +82,8 @@ public:
 
 private:
     class Host;
-    void DrawFrame();
+    // False when the window left the frame as it was (nothing in it changed).
+    bool DrawFrame();
     void TakeDueScreenshots(bool atEnd);
     bool IsRunOver() const;
     void RunHeadless();
@@ -102,13 +103,16 @@ private:
 #endif
     // Sleeps until the screen's next refresh is due or an event arrives, whichever comes first:
     // where vsync does not hold the loop back, a frame that was not redrawn would otherwise spin.
-    void WaitForNextFrame(uint64_t frameStart) const;
+    // After `quietFrames` unchanged frames in a row (half a second's worth) nothing is animating,
+    // and the loop only looks for input and due timers a few times a second.
+    void WaitForNextFrame(uint64_t frameStart, int quietFrames) const;
     // Starts a frame's input: the went-down and went-up flags of the last frame clear.
     void BeginInputFrame();
     void StepFrame(float dt);
     // Minimised, hidden or in the background: no game time passes, nothing is drawn and the
     // sound holds.
     void SetPaused(bool paused);
+    void StartWallClock();
 
     AppOptions options;
     std::filesystem::path dataDir;

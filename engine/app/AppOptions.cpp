@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -28,6 +29,39 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     if (x == std::string::npos) return false;
     if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
     return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+// "YYYY-MM-DDTHH:MM:SS" (or a date alone, meaning its midnight), read as local time.
+std::optional<std::chrono::system_clock::time_point> ParseLocalDateTime(const std::string& text) {
+    if (text.size() != 10 && text.size() != 19) return std::nullopt;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char expected = i == 4 || i == 7 ? '-' : i == 10 ? 'T' : i == 13 || i == 16 ? ':' : '0';
+        if (expected == '0' ? (text[i] < '0' || text[i] > '9') : text[i] != expected)
+            return std::nullopt;
+    }
+    auto field = [&text](size_t at, size_t length) {
+        int value = 0;
+        ParseNumber(text.substr(at, length), value);
+        return value;
+    };
+    std::tm local{};
+    local.tm_year = field(0, 4) - 1900;
+    local.tm_mon = field(5, 2) - 1;
+    local.tm_mday = field(8, 2);
+    if (text.size() == 19) {
+        local.tm_hour = field(11, 2);
+        local.tm_min = field(14, 2);
+        local.tm_sec = field(17, 2);
+    }
+    local.tm_isdst = -1;
+    std::tm asked = local;
+    std::time_t t = std::mktime(&local);
+    // mktime rolls 2024-02-30 over into March; a date that moved was not a real one.
+    if (t == -1 || asked.tm_year < 70 || local.tm_mday != asked.tm_mday ||
+        local.tm_mon != asked.tm_mon || asked.tm_hour > 23 || asked.tm_min > 59 ||
+        asked.tm_sec > 59)
+        return std::nullopt;
+    return std::chrono::system_clock::from_time_t(t);
 }
 
 }  // namespace
@@ -100,6 +134,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             int n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--level needs a number");
             o.level = n;
+        } else if (a == "--now") {
+            if (!value(v) || !(o.startNow = ParseLocalDateTime(v)))
+                return fail("--now needs a local date-time YYYY-MM-DDTHH:MM:SS");
         } else {
             return fail("unknown option " + a);
         }
@@ -111,7 +148,8 @@ std::string AppUsage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--size WxH] [--data-dir DIR] [--seconds S | --frames N]\n"
            "       [--script FILE] [--screenshot FILE --at S]... [--dump-state FILE]\n"
-           "       [--seed N] [--level N] [--renderer gpu|software] [--no-log-file]\n";
+           "       [--seed N] [--level N] [--now YYYY-MM-DDTHH:MM:SS] [--renderer gpu|software]\n"
+           "       [--no-log-file]\n";
 }
 
 }  // namespace engine

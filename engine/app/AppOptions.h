@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game binary (and of the tools that host the game).
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct AppOptions {
     uint64_t seed = 0;
     bool hasSeed = false;
     std::optional<int> level;
+    // --now: the local date-time the game's calendar starts at (see WallClock).
+    std::optional<std::chrono::system_clock::time_point> startNow;
     bool logToFile = true;
     std::string
         logFileName;  // the log file in the data folder; empty: the log stays on the console

@@ -1,7 +1,7 @@
 #pragma once
-// HTTP GET over libcurl. Transfers run on one worker thread; their results are queued and handed
-// to the completions on the main thread, in the client's Update (a scene system), so game code
-// stays single-threaded. Certificates and host names of https addresses are always verified.
+// HTTP GET and POST over libcurl. Transfers run on one worker thread; their results are queued and
+// handed to the completions on the main thread, in the client's Update (a scene system), so game
+// code stays single-threaded. Certificates and host names of https addresses are always verified.
 //
 //   auto& http = HttpClient::Of(scene);
 //   http.Get({.url = address, .timeoutSeconds = 10}, [](const HttpResult& r) { ... });
@@ -41,7 +41,7 @@ public:
     // The scene's client, added to the scene on first use (not while it steps its systems).
     static HttpClient& Of(Scene& scene);
 
-    // Starts a GET; returns its id (never 0).
+    // Starts a GET (a POST when the request has a postBody); returns its id (never 0).
     HttpRequestId Get(HttpRequest request, Completion onDone);
     void Cancel(HttpRequestId id);
     void CancelAll();

@@ -1,8 +1,9 @@
 #pragma once
-// One GET: where from, where to, and how long and how large it may get.
+// One GET (or POST): where from, where to, and how long and how large it may get.
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -21,6 +22,9 @@ struct HttpRequest {
     // Empty: the body is kept in memory. Set: the body is written to `file` under a temporary
     // name next to it and renamed when complete, so a failed transfer leaves `file` as it was.
     std::filesystem::path file;
+    // Set: the request is a POST of these bytes, sent as `contentType`.
+    std::optional<std::string> postBody;
+    std::string contentType = "application/json";
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CharacterController2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -73,6 +74,13 @@ void Internals::RegisterComponents() {
         .Field("points", &EdgeCollider2D::points)
         .Field("edgeRadius", &EdgeCollider2D::edgeRadius)
         .Field("isOneSided", &EdgeCollider2D::isOneSided);
+
+    constexpr auto character = &CharacterController2D::def;
+    ComponentRegistry::Register<CharacterController2D>("CharacterController2D")
+        .Field("size", character, &CharacterController2DDef::size)
+        .Field("center", character, &CharacterController2DDef::center)
+        .Field("skinWidth", character, &CharacterController2DDef::skinWidth)
+        .Field("slopeLimit", character, &CharacterController2DDef::slopeLimit);
 
     ComponentRegistry::Register<HingeJoint2D>("HingeJoint2D")
         .Field("connectedBody", &Joint2D::connectedBody)

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/detail/DrawListHash.h"
+#include "engine/render/detail/DrawRecording.h"
 #include "engine/render/detail/Painter.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ struct RenderDevice::Impl {
     Color clearColor;
     detail::FrameHash frameHash;
     std::optional<uint64_t> shownHash;
+    std::vector<detail::DrawRecording>* recordings = nullptr;
 
     ~Impl() {
         DestroyCanvas();
@@ -128,8 +130,8 @@ struct RenderDevice::Impl {
     }
 
     void MakePainter() {
-        painter = std::make_unique<detail::Painter>(Target(), spriteCacheBytes, def.textCacheBytes,
-                                                    stats);
+        painter = std::make_unique<detail::Painter>(Target(), isGpu, spriteCacheBytes,
+                                                    def.textCacheBytes, stats);
     }
 
     // The caches hold textures of the old renderer, so they go with it; resizing is rare.
@@ -300,8 +302,11 @@ bool RenderDevice::EndFrame() {
         }
         impl->shownHash = hash;
         impl->Clear(impl->clearColor);
+        bool isRecorded = impl->isGpu && impl->recordings != nullptr;
+        if (isRecorded) impl->painter->Record(&impl->recordings->emplace_back());
         for (size_t i = 0; i < impl->queued; ++i)
             impl->painter->Draw(impl->queue[i].list, impl->queue[i].camera);
+        if (isRecorded) impl->painter->Record(nullptr);
     }
     if (impl->isGpu) {
         if (impl->isCaptureRequested) impl->Capture();
@@ -374,6 +379,28 @@ bool RenderDevice::SavePNG(const std::string& file) const {
     if (!isWritten) LogError("Could not write screenshot " + file + " (" + IMG_GetError() + ")");
     if (copy != nullptr) SDL_FreeSurface(copy);
     return isWritten;
+}
+
+void RenderDevice::RecordFrames(std::vector<detail::DrawRecording>* into) {
+    impl->recordings = into;
+}
+
+void RenderDevice::ReplayFrame(const detail::DrawRecording& frame, Color clear) {
+    if (!impl->isGpu) return;
+    impl->Clear(clear);
+    SDL_Renderer* r = impl->windowRenderer;
+    SDL_Rect clip{0, 0, -1, -1};
+    for (const detail::RecordedCall& call : frame.calls) {
+        if (call.clip.w != clip.w || call.clip.h != clip.h || call.clip.x != clip.x ||
+            call.clip.y != clip.y) {
+            clip = call.clip;
+            SDL_RenderSetClipRect(r, clip.w < 0 ? nullptr : &clip);
+        }
+        SDL_RenderGeometry(r, call.texture, &frame.vertices[call.firstVertex], call.vertexCount,
+                           &frame.indices[call.firstIndex], call.indexCount);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderPresent(r);
 }
 
 void RenderDevice::SetSpriteCacheLimit(size_t bytes) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -18,6 +19,9 @@
 namespace engine {
 
 class DrawList;
+namespace detail {
+struct DrawRecording;
+}
 
 class RenderDevice {
 public:
@@ -58,6 +62,13 @@ public:
     PixelBuffer ReadPixels() const;
     // Logs and returns false when the file cannot be written.
     bool SavePNG(const std::string& file) const;
+
+    // Benchmarks, GPU windows only: each frame drawn from now on leaves its renderer calls, item by
+    // item, in a new recording at the end of `into` (null stops); ReplayFrame issues one such
+    // recording straight to SDL and shows it. Its textures are the caches': replay it before they
+    // evict them.
+    void RecordFrames(std::vector<detail::DrawRecording>* into);
+    void ReplayFrame(const detail::DrawRecording& frame, Color clear);
 
     void SetSpriteCacheLimit(size_t bytes);
     RenderStats Stats() const;

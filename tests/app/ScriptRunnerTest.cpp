@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <map>
 
 #include "engine/app/AppOptions.h"
@@ -213,7 +215,33 @@ TEST(AppOptions, RefusesBadValues) {
                                                            {"--screenshot", "a.png", "--at", "nan"},
                                                            {"--renderer", "vulkan"},
                                                            {"--renderer"},
+                                                           {"--now", "2024-02-30T10:00:00"},
+                                                           {"--now", "2024-05-07T24:00:00"},
+                                                           {"--now", "2024-05-07 10:00:00"},
+                                                           {"--now", "2024-5-7T10:00:00"},
+                                                           {"--now", "1969-12-31"},
+                                                           {"--now"},
                                                            {"--bogus"}}) {
         EXPECT_FALSE(ParseAppOptions(args).ok) << args[0];
     }
+}
+
+TEST(AppOptions, NowIsReadAsLocalTime) {
+    std::string oldZone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    setenv("TZ", "XYZ-05:30", 1);  // UTC+05:30
+    tzset();
+    auto at = [](const std::string& text) {
+        auto r = ParseAppOptions({"--now", text});
+        EXPECT_TRUE(r.ok) << text << ": " << r.error;
+        return r.ok ? std::chrono::system_clock::to_time_t(*r.options.startNow) : 0;
+    };
+    EXPECT_EQ(at("2024-05-07T05:30:00"), 1715040000);  // 2024-05-07T00:00:00Z
+    EXPECT_EQ(at("2024-05-07"), 1715040000 - 5 * 3600 - 1800);
+    EXPECT_EQ(at("2024-02-29T23:59:59"), 1709231399);
+    EXPECT_FALSE(ParseAppOptions({}).options.startNow);
+    if (oldZone.empty())
+        unsetenv("TZ");
+    else
+        setenv("TZ", oldZone.c_str(), 1);
+    tzset();
 }

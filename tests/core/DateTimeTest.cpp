@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/time/WallClock.h"
+
 namespace {
 
 using Kind = DateTime::Kind;
@@ -31,7 +33,10 @@ private:
 
 class DateTimeTest : public ::testing::Test {
 protected:
-    void TearDown() override { DateTime::SetFakeNow(std::nullopt); }
+    void TearDown() override {
+        DateTime::SetFakeNow(std::nullopt);
+        engine::WallClock::Reset();
+    }
 };
 
 }  // namespace
@@ -164,4 +169,18 @@ TEST_F(DateTimeTest, LocalTimesTakeTheSystemZoneOffset) {
     DateTime fromC = DateTime::FromTicks(
         621'355'968'000'000'000 + seconds * DateTime::TicksPerSecond, Kind::Utc);
     EXPECT_LT(std::abs(now.TotalSecondsSince(fromC)), 60.0);
+}
+
+TEST_F(DateTimeTest, NowReadsTheStartedWallClockAsLocalTime) {
+    ScopedTimeZone zone("XYZ-02:00");  // UTC+02:00
+    // 2024-05-07T21:59:00Z is 23:59 local; two run minutes later the local calendar turns.
+    auto start = std::chrono::system_clock::from_time_t(1715119140);
+    double runSeconds = 0.0;
+    engine::WallClock::Start(start, [&runSeconds] { return runSeconds; });
+    EXPECT_EQ(DateTime::Now().ToRoundTrip(), "2024-05-07T23:59:00.0000000+02:00");
+    runSeconds = 120.25;
+    EXPECT_EQ(DateTime::Now().ToRoundTrip(), "2024-05-08T00:01:00.2500000+02:00");
+    EXPECT_EQ(DateTime::Now().DayStamp().ToRoundTrip(), "2024-05-08T00:00:01.0000000");
+    engine::WallClock::Reset();
+    EXPECT_GT(DateTime::Now().Year(), 2024);
 }

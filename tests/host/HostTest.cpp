@@ -66,7 +66,10 @@ TEST(Host, CorruptSettingsFileIsMovedAsideAndTheGameStarts) {
     for (const auto& entry : fs::directory_iterator(dir.Path()))
         movedAside |= entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
     EXPECT_TRUE(movedAside);
-    EXPECT_TRUE(ReadJson(dir / "s.json")["prefs"].empty());
+    // Nothing of the damaged file comes back: what is stored is what a fresh start stores.
+    TempDir fresh;
+    ASSERT_EQ(RunGame(fresh, "--frames 2 --dump-state " + (fresh / "s.json").string()), 0);
+    EXPECT_EQ(ReadJson(dir / "s.json")["prefs"], ReadJson(fresh / "s.json")["prefs"]);
     EXPECT_NE(ReadFile(dir / "stickfling.log").find("[error]"), std::string::npos);
 }
 

@@ -64,7 +64,7 @@ TEST_P(RoomCheckTest, NextOpensTheRoomScreenOrTheNextLevel) {
     WinLevel(6, 6);
     Run(3.2f);
     room.isUnlockAll = c.isUnlockAll;
-    if (c.hasRoomScreen) WinScreen().roomPopup = &room;
+    WinScreen().roomPopup = c.hasRoomScreen ? &room : nullptr;
     LocalStorage::SetCurrentLevelID(c.storedLevel);
     LocalStorage::SetFirstOpenRoom(c.isFirstOpenRoom);
     LocalStorage::SetOpenRoomAtLV30(c.isRoom30Opened);

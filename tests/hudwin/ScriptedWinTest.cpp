@@ -67,7 +67,10 @@ TEST_F(ScriptedWinTest, FirstLaunchWinNextStoresTheCoinsAndTheProgress) {
 
 TEST_F(ScriptedWinTest, WatchedFiveTimesVideoStoresFiveTimesTheCoins) {
     // The local network's video runs 15 s; with "fills" it closes itself at the end, rewarded.
-    const nlohmann::json state = Play("Win/btnExtraCoin", "{\"wait\": 16}\n");
+    // Its 260 coins are enough for the rooms to open on the way; closing them goes on.
+    const nlohmann::json state = Play("Win/btnExtraCoin",
+                                      "{\"wait\": 16}\n{\"until\": \"screen RoomPopup\"}\n"
+                                      "{\"wait\": 1}\n{\"tap\": \"RoomPopup/btnClose\"}\n");
     ASSERT_TRUE(state.is_object());
     EXPECT_EQ(state["prefs"]["NumberOfCoinKey"], 260);
     EXPECT_EQ(state["prefs"]["CurrentLevelKey"], 2);

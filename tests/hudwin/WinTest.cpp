@@ -106,6 +106,7 @@ TEST_F(WinTest, FiveTimesPaysOnlyForAVideoWatchedToTheEnd) {
     StartOnMainMenu();
     WinLevel(6, 6);
     SettleButtons();
+    WinScreen().roomPopup = nullptr;  // the coins would open the rooms; RoomCheckTest sees to that
     const int before = LocalStorage::NumberOfCoin();
     Bridge::Instance()->isLocalRewardGrantedAtOnce = false;
     WinScreen().OnClickExtraCoin();
@@ -204,9 +205,6 @@ TEST_F(WinTest, OrdinaryLevelHidesTheBonusObjects) {
     EXPECT_TRUE(WinScreen().btnNextOnReplay->ActiveInHierarchy());
 }
 
-// The endless screen, as far as the win screen sees it.
-class FakeEndless : public BaseUI {};
-
 class LastLevelTest : public WinFixture {
 protected:
     void SetUp() override {
@@ -220,11 +218,6 @@ protected:
 
 TEST_F(LastLevelTest, NextOpensTheEndlessScreen) {
     StartOnMainMenu();
-    engine::GameObject* object = scene->CreateObject("Endless", &UI().GetGameObject());
-    engine::GameObject* container = scene->CreateObject("Container", object);
-    container->SetActive(false);
-    auto* endless = object->AddComponent<FakeEndless>();
-    endless->container = container;
     WinLevel(LocalStorage::TotalLevel, LocalStorage::TotalLevel);
     EXPECT_TRUE(LocalStorage::IsPassedAllLevel());
     SettleButtons();

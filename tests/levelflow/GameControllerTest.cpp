@@ -14,7 +14,6 @@
 #include "engine/scenerender/SpriteRenderer.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Hint.h"
-#include "gameplay/ISuggestionPopup.h"
 #include "gameplay/IUnlockRandomPopup.h"
 #include "gameplay/ItemCollect.h"
 #include "gameplay/Level.h"
@@ -22,36 +21,19 @@
 #include "gameplay/Pose.h"
 #include "services/Bridge.h"
 #include "tests/levelflow/LevelFlowScene.h"
+#include "ui/BasePopup.h"
 #include "ui/GamePlay.h"
 #include "ui/UIController.h"
 
 namespace {
 
-// Stand-ins for the popups that later screens provide: they only count what they are asked.
-class CountingSuggestionPopup : public engine::Component, public ISuggestionPopup {
-public:
-    int opened = 0;
-    void OnOpen() override { ++opened; }
-    void ResetAllBtn() override {}
-    void DisableBtnHint() override {}
-    void DisableBtnPower() override {}
-    void DisableBtnMagnet() override {}
-};
-
+// A stand-in for the popup that a later screen provides: it only counts what it is asked.
 class CountingUnlockPopup : public engine::Component, public IUnlockRandomPopup {
 public:
     int opened = 0;
     bool CanOpen() const override { return true; }
     void OnOpen() override { ++opened; }
 };
-
-std::vector<std::string> AnalyticsEvents(const std::filesystem::path& dir) {
-    std::vector<std::string> events;
-    std::ifstream in(dir / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);)
-        events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
-    return events;
-}
 
 }  // namespace
 
@@ -314,23 +296,27 @@ TEST_F(GameControllerTest, HardLevelOpensItsPopupOnceAndNotTheRandomUnlock) {
     UseLevel(18, "Plain");
     StartOnMainMenu();
     engine::GameObject* popups = &UI().popupRoot->GetGameObject();
-    auto* suggestion =
-        scene->CreateObject("SuggestionPopup", popups)->AddComponent<CountingSuggestionPopup>();
+    auto* suggestion = UI().Find<BasePopup>("SuggestionPopup");
+    ASSERT_NE(suggestion, nullptr);
+    // The counting stand-in takes the place of the layout's own offer.
+    if (engine::GameObject* real = UI().FindView("UnlockRandomPopup"))
+        real->SetName("UnlockRandomPopup (layout)");
     auto* unlock =
         scene->CreateObject("UnlockRandomPopup", popups)->AddComponent<CountingUnlockPopup>();
 
     PlayLevel(13);
     EXPECT_TRUE(Controller().isShowingSuggestionPopup);
     Run(0.4f);
-    EXPECT_EQ(suggestion->opened, 0);
+    EXPECT_FALSE(suggestion->isActive);
     Run(0.2f);
-    EXPECT_EQ(suggestion->opened, 1);
+    EXPECT_TRUE(suggestion->isActive);
     EXPECT_EQ(unlock->opened, 0);
+    suggestion->OnClose();
 
     Controller().DOLose();
     Run(3.0f);
     EXPECT_TRUE(Controller().isReplayLevelOnLose);
-    EXPECT_EQ(suggestion->opened, 1);
+    EXPECT_FALSE(suggestion->isActive);
     EXPECT_EQ(unlock->opened, 0);
 
     PlayLevel(18);  // not hard: the free skin is offered on this number
@@ -385,7 +371,7 @@ TEST_F(GameControllerTest, LoadsAndHintsAreSentToAnalytics) {
     PlayLevel(4);
     Controller().ShowHint();
     const std::vector<std::string> expected{"LevelLoaded_04", "Hint_04"};
-    EXPECT_EQ(AnalyticsEvents(dataDir.Path()), expected);
+    EXPECT_EQ(AnalyticsEvents(), expected);
 }
 
 TEST_F(GameControllerTest, CoinChangesAreStoredAndCountedWhenPositive) {

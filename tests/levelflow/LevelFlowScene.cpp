@@ -1,6 +1,8 @@
 #include "tests/levelflow/LevelFlowScene.h"
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/Game.h"
 #include "core/LocalStorage.h"
@@ -150,6 +152,14 @@ Level& LevelFlowTest::CurrentLevel() const {
 
 engine::GameObject* LevelFlowTest::Find(const std::string& namePath) const {
     return scene->FindByNamePath(namePath);
+}
+
+std::vector<std::string> LevelFlowTest::AnalyticsEvents() const {
+    std::vector<std::string> events;
+    std::ifstream in(dataDir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);)
+        events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
+    return events;
 }
 
 bool LevelFlowTest::IsShown(const std::string& namePath) const {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,8 @@ protected:
     GamePlay& Screen() const;
     Level& CurrentLevel() const;
     engine::GameObject* Find(const std::string& namePath) const;
+    // The analytics events written so far, oldest first.
+    std::vector<std::string> AnalyticsEvents() const;
     bool IsShown(const std::string& namePath) const;
 
     engine::Vec2 screenSize{540, 960};  // pixels; set before StartGame

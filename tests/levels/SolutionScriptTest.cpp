@@ -85,8 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"solution\" step 1 \"hold\" needs a number of seconds above 0"},
         BadCase{R"(, "solution": [{"swipe": [[0, 0], [1, 1]], "world": true, "speed": 2}])",
                 "\"solution\" step 1 a swipe has no field \"speed\""},
-        BadCase{R"(, "solution": [{"tap": "Win/btnNextLevel"}])",
-                "\"solution\" step 1 is neither a wait nor a swipe"}));
+        BadCase{R"(, "solution": [{"tap": ""}, {"swipe": [[0, 0], [1, 1]], "world": true}])",
+                "\"solution\" step 1 \"tap\" needs the name path of a button, and nothing else"},
+        BadCase{R"(, "solution": [{"key": "back"}])",
+                "\"solution\" step 1 is neither a wait, a swipe nor a tap"}));
+
+// A hard level's suggestion is closed first, and a fly-item level has a second way that picks
+// the item: taps are played as written, the variants leave them, and the way is chosen by key.
+TEST(SolutionScript, TapsOpenTheWayAndTheFlyRouteIsItsOwnKey) {
+    const std::string fly =
+        R"(, "solutionFly": [{"wait": 3.3}, {"tap": "SuggestionPopup/btnClose"}, {"wait": 0.6},)"
+        R"( {"tap": "FlyItemPopup/btnItem2"}, {"wait": 0.8},)"
+        R"( {"swipe": [[0, 0], [1, 1]], "hold": 0.2, "world": true}, {"wait": 1}])";
+    std::string error;
+    EXPECT_FALSE(SolutionScript::HasRoute(Level(kSolution), SolutionRoute::FlyItem));
+    ASSERT_TRUE(SolutionScript::HasRoute(Level(kSolution + fly), SolutionRoute::FlyItem));
+    auto s =
+        SolutionScript::FromLevelText(Level(kSolution + fly), false, error, SolutionRoute::FlyItem);
+    ASSERT_TRUE(s) << error;
+    const SolutionScript turned = s->Varied(SwipeVariant::Robust().front());
+    EXPECT_EQ(nlohmann::json::parse(turned.ScriptLines()[3]),
+              nlohmann::json::parse(R"({"tap": "FlyItemPopup/btnItem2"})"));
+    EXPECT_EQ(s->Opening().size(), 4u);  // up to the last tap before the swipe
+    auto plain = SolutionScript::FromLevelText(Level(kSolution), false, error);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->Opening().empty());
+}
 
 TEST(SolutionScript, MalformedLevelTextIsRefused) {
     std::string error;

@@ -91,6 +91,11 @@ void TestHttpServer::AcceptLoop() {
     }
 }
 
+std::vector<std::string> TestHttpServer::Bodies() const {
+    std::lock_guard guard(bodiesMutex);
+    return bodies;
+}
+
 void TestHttpServer::Serve(int client) {
     std::string request;
     char buffer[4096];
@@ -99,6 +104,19 @@ void TestHttpServer::Serve(int client) {
         ssize_t n = recv(client, buffer, sizeof buffer, 0);
         if (n <= 0) break;
         request.append(buffer, static_cast<size_t>(n));
+    }
+    // A body announced by Content-Length is read in full before the answer.
+    const size_t headEnd = request.find("\r\n\r\n");
+    const size_t lengthAt = request.find("Content-Length: ");
+    if (headEnd != std::string::npos && lengthAt != std::string::npos && lengthAt < headEnd) {
+        const size_t length = std::stoul(request.substr(lengthAt + 16));
+        while (request.size() < headEnd + 4 + length && WaitReadable(client, stopEvent)) {
+            ssize_t n = recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            request.append(buffer, static_cast<size_t>(n));
+        }
+        std::lock_guard guard(bodiesMutex);
+        bodies.push_back(request.substr(headEnd + 4, length));
     }
     size_t pathStart = request.find(' ');
     size_t pathEnd = request.find(' ', pathStart + 1);

@@ -38,6 +38,8 @@ public:
     // "http://127.0.0.1:<port>" + path.
     std::string Url(const std::string& path) const;
     int RequestCount() const { return requestCount.load(); }
+    // The bodies of the requests that carried one (POSTs), in the order they came.
+    std::vector<std::string> Bodies() const;
 
 private:
     void AcceptLoop();
@@ -48,6 +50,8 @@ private:
     int stopEvent = -1;
     int port = 0;
     std::atomic<int> requestCount{0};
+    mutable std::mutex bodiesMutex;
+    std::vector<std::string> bodies;
     std::mutex threadsMutex;
     std::vector<std::thread> connections;
     std::thread acceptor;

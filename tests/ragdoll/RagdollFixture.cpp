@@ -23,6 +23,7 @@
 #include "gameplay/Level.h"
 #include "gameplay/RegisterRagdoll.h"
 #include "gameplay/Stickman.h"
+#include "meta/RegisterStore.h"
 #include "tests/support/TestSupport.h"
 
 namespace ragdolltest {
@@ -33,6 +34,8 @@ const bool kRegistered = [] {
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     RegisterRagdollComponents();
+    // The ragdoll's skeletons carry the store's dressers.
+    RegisterStoreComponents();
     return true;
 }();
 

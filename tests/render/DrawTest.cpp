@@ -358,8 +358,11 @@ TEST_F(RenderFrame, WindowRedrawsOnlyAFrameThatChanged) {
     };
     CameraView moved = camera;
     moved.position = {3, 0};
+    CameraView nudged = camera;
+    nudged.position = {0.02f, -0.02f};
     const Case cases[] = {
         {"the same items again", [&] { return show(camera); }, false},
+        {"everything a fiftieth of a pixel over", [&] { return show(nudged); }, false},
         {"a camera that moved", [&] { return show(moved); }, true},
         {"back where it was", [&] { return show(camera); }, true},
         {"another clear colour", [&] { return show(camera, kRed); }, true},
@@ -386,5 +389,5 @@ TEST_F(RenderFrame, WindowRedrawsOnlyAFrameThatChanged) {
     EXPECT_NE(Difference(shown, first), "");
     EXPECT_FALSE(show(camera));
     EXPECT_EQ(Difference(window.ReadPixels(), shown), "");
-    EXPECT_EQ(window.Stats().unchangedFrames, 2);
+    EXPECT_EQ(window.Stats().unchangedFrames, 3);
 }

@@ -10,7 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "services/AdsManager.h"
 #include "services/Bridge.h"
-#include "services/LocalAdAdapter.h"
+#include "services/CrossAdsFrame.h"
+#include "services/CrossAdsManager.h"
+#include "services/RegisterServices.h"
+#include "services/ServicesManager.h"
 #include "tests/services/ServicesScene.h"
 
 class BridgeTest : public ServicesTest {
@@ -19,7 +22,8 @@ protected:
     void MakeAnalyticsReady() { Analytics().FinishDependencyCheck(); }
     void SetUp() override {
         ServicesTest::SetUp();
-        Analytics().CheckAndFixDependencies([](sdk::DependencyStatus) {});
+        ServicesManager::Instance();
+        Frame();
     }
 };
 
@@ -62,16 +66,7 @@ TEST_F(BridgeTest, EventsStayQueuedWhenAnalyticsNeverBecomesReady) {
 }
 
 TEST_F(BridgeTest, RewardedReadyAsksTheMediationNetworksOnly) {
-    engine::GameObject* manager = scene->CreateObject("AdsManager");
-    auto* ads = manager->AddComponent<AdsManager>();
-    auto adapter = [&](const char* key) {
-        auto* a = scene->CreateObject(key, manager)->AddComponent<LocalAdAdapter>();
-        a->networkKey = key;
-        return a;
-    };
-    ads->max = adapter("max");
-    ads->ironSource = adapter("ironSource");
-    ads->backupAdNetwork = adapter("backup");
+    AddAdsManager(*scene);
     struct Case {
         bool max, ironSource, backup, expected;
     };
@@ -85,12 +80,10 @@ TEST_F(BridgeTest, RewardedReadyAsksTheMediationNetworksOnly) {
 }
 
 TEST_F(BridgeTest, CrossAdsRescaleTheContainerDropItsPlaceholderAndForward) {
-    std::vector<float> shownWithDelay;
-    int hides = 0;
-    Facade().showCrossAds = [&](engine::RectTransform&, float delay) {
-        shownWithDelay.push_back(delay);
-    };
-    Facade().hideCrossAds = [&] { ++hides; };
+    CrossAdsManager* crossAds = CrossAdsManager::Instance();
+    Frame();
+    ASSERT_TRUE(crossAds->crossAdsFrame);
+    engine::GameObject& view = crossAds->crossAdsFrame->GetGameObject();
     for (bool hasImage : {false, true}) {
         SCOPED_TRACE(hasImage);
         engine::GameObject* frame = scene->CreateObject("CrossAdsFrame");
@@ -100,10 +93,11 @@ TEST_F(BridgeTest, CrossAdsRescaleTheContainerDropItsPlaceholderAndForward) {
         EXPECT_FLOAT_EQ(frame->GetTransform().LocalScale().x, 0.8f);
         EXPECT_FLOAT_EQ(frame->GetTransform().LocalScale().y, 0.8f);
         EXPECT_EQ(frame->GetComponent<engine::Image>(), nullptr);
+        EXPECT_EQ(view.Parent(), frame) << "the view moved into the container";
+        EXPECT_TRUE(view.ActiveSelf());
         Facade().HideCrossAds(rect);
+        EXPECT_FALSE(view.ActiveSelf());
     }
-    EXPECT_EQ(shownWithDelay, (std::vector<float>{1.5f, 1.5f}));
-    EXPECT_EQ(hides, 2);
 }
 
 TEST_F(BridgeTest, OutsideLinksOpenTheirAddresses) {

@@ -1,6 +1,7 @@
 #include "tests/services/ServicesScene.h"
 
 #include "app/Game.h"
+#include "services/ServicesManager.h"
 
 void ServicesTest::SetUp() {
     Game::RegisterAllComponents();
@@ -21,4 +22,10 @@ sdk::FakeRewardedAdNetwork& ServicesTest::Network(const char* key) const {
 
 sdk::FakeAnalytics& ServicesTest::Analytics() const {
     return static_cast<sdk::FakeAnalytics&>(hub->Analytics());
+}
+
+void ServicesTest::StartAnalytics() {
+    ServicesManager::Instance();
+    Frame();
+    Analytics().FinishDependencyCheck();
 }

@@ -19,6 +19,8 @@ protected:
     sdk::Services& Hub() const { return *hub; }
     sdk::FakeRewardedAdNetwork& Network(const char* key) const;
     sdk::FakeAnalytics& Analytics() const;
+    // ServicesManager started and its analytics dependency check answered Available.
+    void StartAnalytics();
 
     std::unique_ptr<engine::Scene> scene;
     sdk::Services* hub = nullptr;

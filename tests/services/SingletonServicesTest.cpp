@@ -38,7 +38,7 @@ TEST_F(SingletonTest, ALaterDuplicateDestroysItselfAndTheFirstKeepsWorking) {
     EXPECT_FALSE(laterRef);
     EXPECT_EQ(Bridge::Instance(), first);
     first->SendEventToFirebase("Use_Fly_Item");
-    Analytics().FinishDependencyCheck();
+    StartAnalytics();
     Frame();
     EXPECT_EQ(Analytics().EventNames(), std::vector<std::string>{"Use_Fly_Item"});
 }

@@ -47,7 +47,9 @@ protected:
         StartOnMainMenu();
     }
     // A popup named `name` under the layout's popup root.
+    // A counting stand-in takes the name of the layout's popup, which steps aside.
     CountingPopup* AddPopup(const std::string& name) {
+        if (engine::GameObject* real = UI().FindView(name)) real->SetName(name + " (layout)");
         engine::GameObject* object = scene->CreateObject(name, &UI().popupRoot->GetGameObject());
         return object->AddComponent<CountingPopup>();
     }

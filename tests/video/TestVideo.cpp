@@ -53,6 +53,19 @@ int NearestPaletteIndex(Rgb rgb) {
 }
 
 void WriteVideo(const std::filesystem::path& file, const VideoSpec& spec) {
+    WriteVideo(file, spec, [](int i, std::vector<uint8_t>& rgb) {
+        Rgb c = Palette(i);
+        for (size_t p = 0; p < rgb.size(); p += 3) {
+            rgb[p] = c.r;
+            rgb[p + 1] = c.g;
+            rgb[p + 2] = c.b;
+        }
+    });
+}
+
+void WriteVideo(const std::filesystem::path& file, const VideoSpec& spec,
+                const std::function<void(int frame, std::vector<uint8_t>& rgb)>& paint,
+                int quality) {
     AVFormatContext* format = nullptr;
     Check(avformat_alloc_output_context2(&format, nullptr, nullptr, file.c_str()) >= 0, "muxer");
     bool isMjpeg = spec.codec == Codec::Mjpeg;
@@ -68,7 +81,7 @@ void WriteVideo(const std::filesystem::path& file, const VideoSpec& spec) {
     codec->gop_size = 4;
     codec->max_b_frames = 0;
     codec->flags |= AV_CODEC_FLAG_QSCALE;
-    codec->global_quality = FF_QP2LAMBDA * 2;
+    codec->global_quality = FF_QP2LAMBDA * quality;
     if (format->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     Check(avcodec_open2(codec, encoder, nullptr) >= 0, "open encoder");
     Check(avcodec_parameters_from_context(stream->codecpar, codec) >= 0, "parameters");
@@ -87,12 +100,7 @@ void WriteVideo(const std::filesystem::path& file, const VideoSpec& spec) {
     AVPacket* packet = av_packet_alloc();
     std::vector<uint8_t> rgb(static_cast<size_t>(spec.width) * spec.height * 3);
     for (int i = 0; i < spec.frameCount; ++i) {
-        Rgb c = Palette(i);
-        for (size_t p = 0; p < rgb.size(); p += 3) {
-            rgb[p] = c.r;
-            rgb[p + 1] = c.g;
-            rgb[p + 2] = c.b;
-        }
+        paint(i, rgb);
         Check(av_frame_make_writable(frame) >= 0, "writable frame");
         const uint8_t* planes[1] = {rgb.data()};
         int strides[1] = {spec.width * 3};

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace videotest {
 
@@ -27,5 +29,10 @@ Rgb Palette(int index);
 int NearestPaletteIndex(Rgb rgb);
 // The container follows the file's extension (.avi, .mp4, .mkv). Throws when FFmpeg fails.
 void WriteVideo(const std::filesystem::path& file, const VideoSpec& spec = {});
+// Frame i painted by `paint(i, rgb)`: width * height pixels, 3 bytes each, rows top to bottom.
+// `quality` is the encoder's quantiser, 2 (best) to 31 (smallest).
+void WriteVideo(const std::filesystem::path& file, const VideoSpec& spec,
+                const std::function<void(int frame, std::vector<uint8_t>& rgb)>& paint,
+                int quality = 2);
 
 }  // namespace videotest

@@ -42,9 +42,17 @@ int Difficulty(const std::vector<std::string>& words) {
             // The same plans for every level and size, so their shares compare.
             engine::Random random(static_cast<uint64_t>(*seed));
             groups.push_back({level, size, jobs.size()});
+            // A random plan starts where a player's would: past the offer a hard level opens.
+            std::string ignored;
+            const std::optional<SolutionScript> stored = SolutionFor(level, size, ignored);
+            const std::vector<ScriptStep> opening =
+                stored ? stored->Opening() : std::vector<ScriptStep>{};
             for (int i = 0; i < *plans; ++i) {
                 RunJob job = JobFor(level, size);
-                job.steps = SolutionScript(RandomPlan::Make(random)).ScriptLines();
+                std::vector<ScriptStep> plan = opening;
+                for (const ScriptStep& step : RandomPlan::Make(random))
+                    plan.push_back(step);
+                job.steps = SolutionScript(std::move(plan)).ScriptLines();
                 jobs.push_back(std::move(job));
             }
         }

@@ -12,15 +12,20 @@
 
 namespace LevelCommands {
 
+bool HasRoute(const LevelRef& level, SolutionRoute route) {
+    std::optional<std::string> text = engine::Assets::ReadText(level.AssetPath());
+    return text && SolutionScript::HasRoute(*text, route);
+}
+
 std::optional<SolutionScript> SolutionFor(const LevelRef& level, ScreenSize size,
-                                          std::string& error) {
+                                          std::string& error, SolutionRoute route) {
     std::optional<std::string> text = engine::Assets::ReadText(level.AssetPath());
     if (!text) {
         error = "no level asset " + level.AssetPath();
         return std::nullopt;
     }
-    std::optional<SolutionScript> solution =
-        SolutionScript::FromLevelText(*text, Game::IsTallScreen(size.width, size.height), error);
+    std::optional<SolutionScript> solution = SolutionScript::FromLevelText(
+        *text, Game::IsTallScreen(size.width, size.height), error, route);
     if (!solution) error = level.AssetPath() + ": " + error;
     return solution;
 }

@@ -22,7 +22,10 @@ std::string Usage();
 
 // Shared by the commands.
 std::optional<SolutionScript> SolutionFor(const LevelRef& level, ScreenSize size,
-                                          std::string& error);
+                                          std::string& error,
+                                          SolutionRoute route = SolutionRoute::Plain);
+// The level's asset stores a way through for `route`.
+bool HasRoute(const LevelRef& level, SolutionRoute route);
 RunJob JobFor(const LevelRef& level, ScreenSize size);
 int BadCommandLine(const std::string& error);
 

@@ -14,6 +14,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/LevelFlowStart.h"
 #include "tools/levels/RunProbe.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ private:
     std::unique_ptr<engine::ScriptRunner> runner;
 };
 
+void HidePrompts() {
+    if (UIController* ui = UIController::instance; ui && ui->popupRoot)
+        ui->popupRoot->GetGameObject().SetActive(false);
+}
+
 LevelHost::LevelHost(const LevelRef& first, ScreenSize size) : dataDir(MakeDataDir()) {
     engine::AppOptions options;
     options.dataDir = dataDir.string();
@@ -68,6 +74,7 @@ LevelHost::LevelHost(const LevelRef& first, ScreenSize size) : dataDir(MakeDataD
     Game::Hooks().start(*app);
     for (int i = 0; i < kMaxStartFrames && !CurrentLevel(); ++i)
         Frame();
+    HidePrompts();
     if (first.kind != LevelKind::Normal) Load(first);
     isReady = CurrentLevel() != nullptr;
 }

@@ -18,6 +18,10 @@ class Scene;
 }  // namespace engine
 class Level;
 
+// Levels are played by the tools on their own: the prompts a player would first dismiss (the
+// free-skin offer of some loads) are kept out of the way of the stored swipes.
+void HidePrompts();
+
 class LevelHost {
 public:
     // Starts the game and plays until the loading overlay has put `first` on the play screen.

@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "tools/levels/LevelHost.h"
 #include "tools/levels/RunJob.h"
 #include "tools/levels/RunProbe.h"
 
@@ -62,6 +63,7 @@ RunResult Run(const RunJob& job, const std::filesystem::path& workDir) {
     hooks.start = [&](engine::App& app) {
         probe = app.GetScene().AddSystem(std::make_unique<RunProbe>(job, app));
         startGame(app);
+        HidePrompts();
     };
     auto gameCondition = hooks.condition;
     hooks.condition = [&](std::string_view condition) -> std::optional<bool> {

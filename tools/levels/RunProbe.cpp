@@ -136,6 +136,7 @@ void RunProbe::Watch(Level& level) {
     for (const ItemCollect* item : level.listItemCollect)
         result.itemsCollected += item && item->isCollected ? 1 : 0;
     result.bonusCoins = level.TotalBonusCoinEarned();
+    if (level.stickman && level.stickman->hasFlyItem) result.hasHeldFlyItem = true;
     if (level.isWin || level.isLose) {
         result.outcome = level.isWin ? RunOutcome::Won : RunOutcome::Lost;
         result.endTime = sinceLoad;

@@ -60,6 +60,7 @@ std::string RunResult::ToJson() const {
     j["itemCount"] = itemCount;
     j["bonusCoins"] = bonusCoins;
     j["cameraOvershoot"] = cameraOvershoot;
+    j["hasHeldFlyItem"] = hasHeldFlyItem;
     nlohmann::ordered_json path = nlohmann::ordered_json::array();
     for (engine::Vec2 p : bodyPath)
         path.push_back({p.x, p.y});
@@ -77,6 +78,7 @@ RunResult RunResult::FromJson(const std::string& text) {
     result.outcome = OutcomeNamed(j.value("outcome", std::string()));
     result.endTime = j.value("endTime", 0.0);
     result.message = j.value("message", std::string());
+    result.hasHeldFlyItem = j.value("hasHeldFlyItem", false);
     result.itemsCollected = j.value("itemsCollected", 0);
     result.itemCount = j.value("itemCount", 0);
     result.bonusCoins = j.value("bonusCoins", 0);

@@ -23,7 +23,8 @@ struct RunResult {
     // World units the camera's view reached past the level's painted area after the win, at
     // its worst frame (RunJob::winCameraSeconds); 0 inside, or when not watched.
     double cameraOvershoot = 0.0;
-    std::string message;  // why it failed; the first error line logged
+    bool hasHeldFlyItem = false;  // the ragdoll held a fly item at some moment of the run
+    std::string message;          // why it failed; the first error line logged
 
     // "won at 4.52 s", "lost at 1.30 s", "no win or loss", "failed: ..."
     std::string Describe() const;

@@ -16,6 +16,8 @@ std::string ScriptStep::ScriptLine() const {
     nlohmann::ordered_json line;
     if (kind == Kind::Wait) {
         line["wait"] = Rounded(seconds);
+    } else if (kind == Kind::Tap) {
+        line["tap"] = target;
     } else {
         line["swipe"] = {{Rounded(from.x), Rounded(from.y)}, {Rounded(to.x), Rounded(to.y)}};
         line["hold"] = Rounded(seconds);

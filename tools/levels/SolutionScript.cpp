@@ -56,21 +56,38 @@ std::optional<ScriptStep> ReadStep(const nlohmann::json& line, std::string& erro
         }
         return ScriptStep::Swipe(from, to, hold);
     }
-    error = "is neither a wait nor a swipe";
+    if (line.contains("tap")) {
+        if (line.size() != 1 || !line["tap"].is_string() ||
+            line["tap"].get<std::string>().empty()) {
+            error = "\"tap\" needs the name path of a button, and nothing else";
+            return std::nullopt;
+        }
+        return ScriptStep::Tap(line["tap"].get<std::string>());
+    }
+    error = "is neither a wait, a swipe nor a tap";
     return std::nullopt;
 }
 
 }  // namespace
 
+bool SolutionScript::HasRoute(const std::string& levelText, SolutionRoute route) {
+    const nlohmann::json doc = nlohmann::json::parse(levelText, nullptr, false);
+    return doc.is_object() && doc.contains(route == SolutionRoute::FlyItem ? Game::kSolutionFlyKey
+                                                                           : Game::kSolutionKey);
+}
+
 std::optional<SolutionScript> SolutionScript::FromLevelText(const std::string& levelText,
-                                                            bool isTall, std::string& error) {
+                                                            bool isTall, std::string& error,
+                                                            SolutionRoute route) {
     const nlohmann::json doc = nlohmann::json::parse(levelText, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "the level is not a JSON object";
         return std::nullopt;
     }
-    const char* key = isTall && doc.contains(Game::kSolutionTallKey) ? Game::kSolutionTallKey
-                                                                     : Game::kSolutionKey;
+    const bool isFly = route == SolutionRoute::FlyItem;
+    const char* wide = isFly ? Game::kSolutionFlyKey : Game::kSolutionKey;
+    const char* tall = isFly ? Game::kSolutionFlyTallKey : Game::kSolutionTallKey;
+    const char* key = isTall && doc.contains(tall) ? tall : wide;
     if (!doc.contains(key)) {
         error = std::string("no \"") + key + "\"";
         return std::nullopt;
@@ -104,6 +121,13 @@ SolutionScript SolutionScript::Varied(const SwipeVariant& variant) const {
     for (const ScriptStep& step : steps)
         varied.push_back(variant.Apply(step));
     return SolutionScript(std::move(varied));
+}
+
+std::vector<ScriptStep> SolutionScript::Opening() const {
+    auto end = steps.begin();
+    for (auto it = steps.begin(); it != steps.end() && it->kind != ScriptStep::Kind::Swipe; ++it)
+        if (it->kind == ScriptStep::Kind::Tap) end = it + 1;
+    return {steps.begin(), end};
 }
 
 std::vector<std::string> SolutionScript::ScriptLines() const {

@@ -1,7 +1,8 @@
 // verify: every stored solution replayed headless through the real pointer path; after its win
-// the camera's zoom onto the goal must keep to the level's painted area. With --robust a level
-// also has to win with each of the four small changes to its swipes, and must not win by itself
-// in 20 s without a touch.
+// the camera's zoom onto the goal must keep to the level's painted area. A level whose fly item
+// opens a second way through also plays that way, which must win with the item in hand. With
+// --robust each way also has to win with each of the four small changes to its swipes, and the
+// level must not win by itself in 20 s without a touch.
 
 #include <cstdio>
 #include <map>
@@ -19,8 +20,9 @@ constexpr double kWinCameraSeconds = 3.2;
 constexpr double kCameraTolerance = 0.01;
 
 struct Check {
-    std::string name;  // "as stored", "turned +3°", "idle"
+    std::string name;  // "as stored", "turned +3°", "idle", "with the fly item, as stored"
     bool isIdle = false;
+    bool isFlyRoute = false;
     size_t job = 0;
 };
 
@@ -34,6 +36,7 @@ struct Case {
 bool Passes(const Check& check, const RunResult& result) {
     if (check.isIdle)
         return result.outcome == RunOutcome::NoEnd || result.outcome == RunOutcome::Lost;
+    if (check.isFlyRoute && !result.hasHeldFlyItem) return false;
     return result.outcome == RunOutcome::Won && result.cameraOvershoot <= kCameraTolerance;
 }
 
@@ -45,6 +48,7 @@ std::string IdleText(const RunResult& result) {
 std::string Text(const Check& check, const RunResult& result) {
     if (check.isIdle) return IdleText(result);
     std::string text = check.name + ": " + result.Describe();
+    if (check.isFlyRoute && !result.hasHeldFlyItem) text += " without ever holding a fly item";
     if (result.cameraOvershoot > kCameraTolerance) {
         char overshoot[64];
         std::snprintf(overshoot, sizeof overshoot,
@@ -96,31 +100,41 @@ int Verify(const std::vector<std::string>& words) {
 
     std::vector<Case> cases;
     std::vector<RunJob> jobs;
+    // One stored way through, as stored and (robust) varied.
+    auto addRoute = [&](Case& c, const SolutionScript& solution, bool isFlyRoute) {
+        std::vector<SwipeVariant> variants{SwipeVariant{}};
+        if (isRobust)
+            for (const SwipeVariant& v : SwipeVariant::Robust())
+                variants.push_back(v);
+        for (const SwipeVariant& variant : variants) {
+            RunJob job = JobFor(c.level, c.size);
+            job.steps = solution.Varied(variant).ScriptLines();
+            // The camera is the same whichever way the goal was reached: the stored play
+            // checks it.
+            if (c.checks.empty()) {
+                job.winCameraSeconds = kWinCameraSeconds;
+                job.endTimeout += kWinCameraSeconds;
+            }
+            const std::string name = (isFlyRoute ? "with the fly item, " : "") + variant.Name();
+            c.checks.push_back({name, false, isFlyRoute, jobs.size()});
+            jobs.push_back(std::move(job));
+        }
+    };
     for (const LevelRef& level : *levels) {
+        const bool hasFlyRoute = HasRoute(level, SolutionRoute::FlyItem);
         for (const ScreenSize& size : *sizes) {
             Case c{level, size, {}, {}};
             std::optional<SolutionScript> solution = SolutionFor(level, size, c.error);
-            if (solution) {
-                std::vector<SwipeVariant> variants{SwipeVariant{}};
-                if (isRobust)
-                    for (const SwipeVariant& v : SwipeVariant::Robust())
-                        variants.push_back(v);
-                for (const SwipeVariant& variant : variants) {
-                    RunJob job = JobFor(level, size);
-                    job.steps = solution->Varied(variant).ScriptLines();
-                    // The camera is the same whichever way the goal was reached: the stored
-                    // play checks it.
-                    if (c.checks.empty()) {
-                        job.winCameraSeconds = kWinCameraSeconds;
-                        job.endTimeout += kWinCameraSeconds;
-                    }
-                    c.checks.push_back({variant.Name(), false, jobs.size()});
-                    jobs.push_back(std::move(job));
-                }
+            std::optional<SolutionScript> flyRoute;
+            if (solution && hasFlyRoute)
+                flyRoute = SolutionFor(level, size, c.error, SolutionRoute::FlyItem);
+            if (solution && (flyRoute || !hasFlyRoute)) {
+                addRoute(c, *solution, false);
+                if (flyRoute) addRoute(c, *flyRoute, true);
                 if (isRobust) {
                     RunJob idle = JobFor(level, size);
                     idle.endTimeout = kIdleSeconds;
-                    c.checks.push_back({"idle", true, jobs.size()});
+                    c.checks.push_back({"idle", true, false, jobs.size()});
                     jobs.push_back(std::move(idle));
                 }
             }

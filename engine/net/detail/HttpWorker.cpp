@@ -44,10 +44,12 @@ struct HttpWorker::Transfer {
     bool isTooLarge = false;
     bool hasWriteFailed = false;
     char errorText[CURL_ERROR_SIZE] = {};
+    curl_slist* headers = nullptr;
 
     ~Transfer() {
         RemoveTempFile();
         if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
     }
     void RemoveTempFile() {
         if (out) std::fclose(out);
@@ -254,6 +256,13 @@ void HttpWorker::StartTransfer(uint64_t id, HttpRequest request) {
     curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_USERAGENT, "StickFling/1.0");
+    if (r.postBody) {
+        t->headers = curl_slist_append(nullptr, ("Content-Type: " + r.contentType).c_str());
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(r.postBody->size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.postBody->c_str());
+    }
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);

@@ -1,6 +1,7 @@
 #pragma once
 // The one door from the module's implementation into its components' private state.
 
+#include "engine/physics/CharacterController2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -29,6 +30,7 @@ struct Internals {
         collider.BuildShapes(builder);
     }
     static void Build(Joint2D& joint, JointBuilder& builder) { joint.Build(builder); }
+    static void TrackTriggers(CharacterController2D& character) { character.TrackTriggers(); }
     // Adds every physics component and its authored fields to the component registry.
     static void RegisterComponents();
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/physics/CharacterController2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Joint2D.h"
@@ -566,7 +567,27 @@ void WorldImpl::Step(float dt) {
     WriteTransforms();
     CheckJointBreaks(dt);
     Dispatch();
+    TrackCharacters();
     isInFixedStep = false;
+}
+
+void WorldImpl::AddCharacter(CharacterController2D& character) {
+    characters.push_back(&character);
+}
+
+void WorldImpl::RemoveCharacter(CharacterController2D& character) {
+    EraseValue(characters, &character);
+}
+
+// After the step's own events, with the world unlocked; what their hooks switch off is
+// delivered before the step ends.
+void WorldImpl::TrackCharacters() {
+    if (characters.empty() || hasQuit) return;
+    const std::vector<CharacterController2D*> tracked = characters;
+    for (CharacterController2D* character : tracked)
+        if (std::find(characters.begin(), characters.end(), character) != characters.end())
+            Internals::TrackTriggers(*character);
+    Dispatch();
 }
 
 void WorldImpl::SyncFromTransforms() {

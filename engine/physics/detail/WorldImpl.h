@@ -14,6 +14,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class CharacterController2D;
 class Collider2D;
 class Joint2D;
 class Rigidbody2D;
@@ -68,6 +69,10 @@ public:
     // Friction, bounciness and density changed: update the fixtures in place.
     void RefreshSurface(ColliderRecord& record);
     void WakeAll();
+
+    // --- character controllers: their triggers are tracked after every step
+    void AddCharacter(CharacterController2D& character);
+    void RemoveCharacter(CharacterController2D& character);
 
     // --- the step
     void Step(float dt);
@@ -139,6 +144,7 @@ private:
     void WritePose(BodyRecord& record, b2Vec2 position, float angle);
     void CheckJointBreaks(float dt);
     void Dispatch();
+    void TrackCharacters();
     void Deliver(const ContactEvent& event);
     void DeliverBreak(Joint2D& joint);
 
@@ -149,7 +155,8 @@ private:
     std::vector<ColliderRecord*> childColliders;    // on an ancestor's rigidbody
     std::vector<JointRecord*> joints;               // with a Box2D joint
     std::vector<JointRecord*> pendingJoints;
-    std::vector<BodyRecord*> movers;  // with a MovePosition/MoveRotation target
+    std::vector<BodyRecord*> movers;
+    std::vector<CharacterController2D*> characters;  // with a MovePosition/MoveRotation target
     std::unordered_map<uint64_t, Touch> touching;
     std::unordered_set<uint64_t> ignoredPairs;
     uint32_t layerMasks[32];

@@ -1,7 +1,8 @@
 #pragma once
 // A cheap fingerprint of what a frame draws, so that a window can leave a frame that would come
-// out the same as the one it shows undrawn. Every field of the draw items that changes their
-// pixels feeds it: a field added to an item must be added in DrawListHash.cpp too.
+// out the same as the one it shows undrawn: positions at whole-pixel precision, colours at 8-bit
+// levels. Every field of the draw items that changes their pixels feeds it: a field added to an
+// item must be added in DrawListHash.cpp too.
 
 #include <cstdint>
 

@@ -118,9 +118,13 @@ void AlphaOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
 
 // ---- set-up ---------------------------------------------------------------------------------
 
-Painter::Painter(SDL_Renderer* renderer, size_t spriteCacheBytes, size_t textCacheBytes,
-                 RenderStats& stats)
-    : renderer(renderer), stats(stats), spriteCache(spriteCacheBytes), textCache(textCacheBytes) {
+Painter::Painter(SDL_Renderer* renderer, bool isBatched, size_t spriteCacheBytes,
+                 size_t textCacheBytes, RenderStats& stats)
+    : renderer(renderer),
+      isBatched(isBatched),
+      stats(stats),
+      spriteCache(spriteCacheBytes),
+      textCache(textCacheBytes) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     constexpr int kSize = 16;
     constexpr int kCell = 4;
@@ -209,6 +213,7 @@ void Painter::Draw(const DrawListData& list, const CameraView& camera) {
             }
         }
     }
+    FlushBatch();
     if (currentClip != kNoClip) SDL_RenderSetClipRect(renderer, nullptr);
     UpdateCacheStats();
 }
@@ -217,9 +222,11 @@ void Painter::Draw(const DrawListData& list, const CameraView& camera) {
 bool Painter::SetClip(const DrawListData& list, int clip) {
     if (clip < 0 || clip >= static_cast<int>(list.clips.size())) clip = kNoClip;
     if (clip != currentClip) {
+        FlushBatch();
         currentClip = clip;
         if (clip == kNoClip) {
             visible = output;
+            clipArea = {0, 0, -1, -1};
             SDL_RenderSetClipRect(renderer, nullptr);
         } else {
             const Rect& r = list.clips[clip];
@@ -228,6 +235,7 @@ bool Painter::SetClip(const DrawListData& list, int clip) {
                           static_cast<int>(std::lround(r.height))};
             visible = {static_cast<float>(area.x), static_cast<float>(area.y),
                        static_cast<float>(area.w), static_cast<float>(area.h)};
+            clipArea = area;
             SDL_RenderSetClipRect(renderer, &area);
         }
     }
@@ -246,10 +254,61 @@ bool Painter::IsVisible(const Rect& bounds) {
 
 void Painter::Geometry(SDL_Texture* texture, int indexCount) {
     if (indexCount < 3) return;
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), indexCount);
-    ++stats.drawCalls;
     stats.triangles += indexCount / 3;
+    if (!isBatched) {
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), indexCount);
+        ++stats.drawCalls;
+        return;
+    }
+    if (recording != nullptr) {
+        recording->calls.push_back({texture, clipArea, static_cast<int>(recording->vertices.size()),
+                                    static_cast<int>(vertices.size()),
+                                    static_cast<int>(recording->indices.size()), indexCount});
+        recording->vertices.insert(recording->vertices.end(), vertices.begin(), vertices.end());
+        recording->indices.insert(recording->indices.end(), indices.begin(),
+                                  indices.begin() + indexCount);
+    }
+    if (texture != batchTexture) FlushBatch();
+    batchTexture = texture;
+    int base = static_cast<int>(batchVertices.size());
+    batchVertices.insert(batchVertices.end(), vertices.begin(), vertices.end());
+    for (int i = 0; i < indexCount; ++i)
+        batchIndices.push_back(base + indices[i]);
+}
+
+void Painter::FlushBatch() {
+    if (!batchIndices.empty()) {
+        SDL_RenderGeometry(renderer, batchTexture, batchVertices.data(),
+                           static_cast<int>(batchVertices.size()), batchIndices.data(),
+                           static_cast<int>(batchIndices.size()));
+        ++stats.drawCalls;
+    }
+    batchVertices.clear();
+    batchIndices.clear();
+}
+
+// The corners of `dst` turned the way the quad points, so the picture's edges follow the quad's
+// (a mirrored quad's `across` runs right to left) while size and centre are the snapped ones.
+void Painter::CopyQuadAsTriangles(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
+                                  const SDL_FRect& dst, const Quad& q, SDL_Color c) {
+    Vec2 half = {dst.w * 0.5f, dst.h * 0.5f};
+    Vec2 center{dst.x + half.x, dst.y + half.y};
+    Vec2 across = q.across * (half.x / q.across.Length());
+    Vec2 down = q.down * (half.y / q.down.Length());
+    Vec2 origin = center - across - down;
+    float u0 = static_cast<float>(src.x) / static_cast<float>(width);
+    float v0 = static_cast<float>(src.y) / static_cast<float>(height);
+    float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(width);
+    float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(height);
+    auto corner = [&](Vec2 p, float u, float v) { return SDL_Vertex{{p.x, p.y}, c, {u, v}}; };
+    vertices.clear();
+    vertices.push_back(corner(origin, u0, v0));
+    vertices.push_back(corner(origin + across * 2.0f, u1, v0));
+    vertices.push_back(corner(origin + (across + down) * 2.0f, u1, v1));
+    vertices.push_back(corner(origin + down * 2.0f, u0, v1));
+    indices.assign({0, 1, 2, 0, 2, 3});
+    Geometry(texture, 6);
 }
 
 // Rotated, scaled and mirrored quads go through the renderer's copy; only a sheared quad needs
@@ -276,6 +335,10 @@ void Painter::CopyQuad(SDL_Texture* texture, int width, int height, const Rect& 
         // width nor leaves the unscaled copy path when its raster matches.
         SDL_FRect dst{Snap(center.x - lu * 0.5f), Snap(center.y - lv * 0.5f),
                       std::max(1.0f, Snap(lu)), std::max(1.0f, Snap(lv))};
+        if (isBatched) {
+            CopyQuadAsTriangles(texture, src, width, height, dst, q, c);
+            return;
+        }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr,
@@ -292,8 +355,10 @@ void Painter::CopyQuad(SDL_Texture* texture, int width, int height, const Rect& 
     vertices.push_back(MakeVertex(q.origin + q.across + q.down, c, u1));
     vertices.push_back(MakeVertex(q.origin + q.down, c, {u0.x, u1.y}));
     indices.assign({0, 1, 2, 0, 2, 3});
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    if (!isBatched) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     Geometry(texture, 6);
 }
 
@@ -302,7 +367,7 @@ void Painter::FillQuad(const Quad& q, Color color) {
     if (c.a == 0) return;
     bool isAxisAligned = (std::fabs(q.across.y) < 1e-4f && std::fabs(q.down.x) < 1e-4f) ||
                          (std::fabs(q.across.x) < 1e-4f && std::fabs(q.down.y) < 1e-4f);
-    if (isAxisAligned) {
+    if (isAxisAligned && !isBatched) {
         Rect r = QuadBounds(q);
         SDL_FRect rect = SnapRect(r.x, r.y, r.width, r.height);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -478,8 +543,10 @@ void Painter::DrawMesh(const DrawListData& list, const StoredMesh& item, const A
         float ph = bounds.height / std::max(uvHi.y - uvLo.y, 1e-4f);
         texture = SpriteTexture(*def.sprite.Data(), pw, ph).texture;
         if (texture == nullptr) return;
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        if (!isBatched) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
     }
     vertices.clear();
     for (uint32_t i = 0; i < item.vertexCount; ++i) {
@@ -524,6 +591,7 @@ Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, f
     }
     ++stats.spriteCacheMisses;
     ++stats.svgRasterisations;
+    FlushBatch();  // a new entry may evict the texture the pending batch draws with
     // The first size asked for in a bucket sets its raster: a sprite that keeps its size is
     // drawn pixel for pixel, one that scales slowly is drawn at most a bucket step off.
     int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
@@ -560,12 +628,14 @@ Painter::TextureView Painter::BitmapTexture(SpriteData& sprite) {
     if (CachedTexture* hit = spriteCache.Find(key)) {
         ++stats.spriteCacheHits;
         if (hit->version != sprite.version) {
+            FlushBatch();
             SDL_UpdateTexture(hit->texture, nullptr, sprite.bitmap->pixels, sprite.bitmap->pitch);
             hit->version = sprite.version;
         }
         return {hit->texture, nullptr, hit->width, hit->height};
     }
     ++stats.spriteCacheMisses;
+    FlushBatch();
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, sprite.bitmap);
     if (texture == nullptr) return {placeholder, nullptr, 16, 16};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -622,6 +692,7 @@ Painter::TextureView Painter::TextTexture(FontData& font, const TextDraw& item, 
     TTF_Font* face = font.At(sizePx);
     if (face == nullptr) return {};
     ++stats.textRenders;
+    FlushBatch();
     TextLayout layout = LayOutText(face, item.text, wrapPx);
     SDL_Surface* fill = RenderTextBlock(face, layout, item.align, outlinePx, 0);
     SDL_Surface* outline = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
-// Draws a DrawList with one SDL software renderer and keeps that renderer's textures: SVG
-// rasters per size bucket, uploaded bitmaps, rendered text and the placeholder.
+// Draws a DrawList with one SDL renderer and keeps that renderer's textures: SVG rasters per size
+// bucket, uploaded bitmaps, rendered text and the placeholder. On the software renderer each item
+// is its own call, pixel for pixel as the reference always drew it; on a GPU renderer every item
+// becomes triangles, and a run of items on the same texture and clip goes out as one call.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +14,9 @@
 #include "engine/render/Rect.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/detail/DrawListData.h"
+#include "engine/render/detail/DrawRecording.h"
 #include "engine/render/detail/Stroke.h"
 #include "engine/render/detail/TextureCache.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace engine::detail {
 
@@ -26,7 +25,7 @@ struct FontData;
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, size_t spriteCacheBytes, size_t textCacheBytes,
+    Painter(SDL_Renderer* renderer, bool isBatched, size_t spriteCacheBytes, size_t textCacheBytes,
             RenderStats& stats);
     ~Painter();
     Painter(const Painter&) = delete;
@@ -34,6 +33,8 @@ public:
 
     void Draw(const DrawListData& list, const CameraView& camera);
     void SetSpriteCacheLimit(size_t bytes);
+    // Batched only: each item's call is also copied into `into` (null stops).
+    void Record(DrawRecording* into) { recording = into; }
     // Copies the caches' current sizes into the stats.
     void UpdateCacheStats();
 
@@ -65,6 +66,10 @@ private:
     void FillQuad(const Quad& quad, Color color);
     void FillFan(Vec2 center, Color color);
     void Geometry(SDL_Texture* texture, int indexCount);
+    void FlushBatch();
+    // Batched: the quad as the software copy would place it, as two triangles.
+    void CopyQuadAsTriangles(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
+                             const SDL_FRect& dst, const Quad& quad, SDL_Color color);
 
     // Texture for drawing `sprite` when its whole picture covers pixelWidth x pixelHeight.
     TextureView SpriteTexture(SpriteData& sprite, float pixelWidth, float pixelHeight);
@@ -74,18 +79,24 @@ private:
                             int wrapPx);
 
     SDL_Renderer* renderer;
+    const bool isBatched;
     RenderStats& stats;
     TextureCache spriteCache;
     TextureCache textCache;
     SDL_Texture* placeholder = nullptr;
     Rect visible;  // output size, narrowed by the current clip
     int currentClip = kNoClip;
+    SDL_Rect clipArea{0, 0, -1, -1};
     Rect output;
     std::vector<const DrawEntry*> order;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<Vec2> polygon;  // scratch: a shape's outline or a line's points, pixels
     std::vector<StrokeVertex> strokeVertices;
+    SDL_Texture* batchTexture = nullptr;
+    std::vector<SDL_Vertex> batchVertices;
+    std::vector<int> batchIndices;
+    DrawRecording* recording = nullptr;
 };
 
 }  // namespace engine::detail

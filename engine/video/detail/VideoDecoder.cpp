@@ -1,5 +1,7 @@
 #include "engine/video/detail/VideoDecoder.h"
 
+#include "engine/video/VideoPlayer.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -9,6 +11,14 @@ extern "C" {
 
 #include <algorithm>
 #include <mutex>
+
+namespace engine {
+
+bool VideoPlayer::CanDecode() {
+    return true;
+}
+
+}  // namespace engine
 
 namespace engine::detail {
 namespace {

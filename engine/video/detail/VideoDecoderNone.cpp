@@ -1,7 +1,16 @@
 // VideoDecoder where FFmpeg is not built (the browser): no file opens, so every player reports
 // that it cannot play and whoever shows the video falls back to its still picture.
 
+#include "engine/video/VideoPlayer.h"
 #include "engine/video/detail/VideoDecoder.h"
+
+namespace engine {
+
+bool VideoPlayer::CanDecode() {
+    return false;
+}
+
+}  // namespace engine
 
 namespace engine::detail {
 

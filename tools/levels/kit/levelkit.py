@@ -36,6 +36,21 @@ LOSE_SOUNDS = {
 
 SWIPE_LENGTH = 1.5
 
+# A hard level opens the booster suggestion 0.5 s after it loads; its Continue button can be
+# pressed once the popup has scaled in (0.5 s) and the button has grown (2 s, then 0.25 s). Every
+# stored way through a hard level starts by pressing it, as a player would.
+CLOSE_SUGGESTION = [{"wait": 3.3}, {"tap": "SuggestionPopup/btnClose"}]
+
+# The fly items offered, in the offer's slots (assets/UI/FlyItemPopup.json).
+FLY_ITEMS = ("balloon", "umbrella", "jetpack", "kite")
+
+
+def choose_fly_item(item):
+    """The steps that open the fly-item offer and take `item`; the first offer ever is free, as
+    it is on the level tool's fresh save."""
+    return [{"wait": 0.6}, {"tap": "GamePlay/btnFlyItem"}, {"wait": 0.7},
+            {"tap": "FlyItemPopup/btnItem%d" % FLY_ITEMS.index(item)}]
+
 
 def level_ref(kind, number):
     """The level tool's name for a level: "9", "bonus", "challenge:3"."""
@@ -115,6 +130,8 @@ class LevelDesign:
         self.items = []
         self.solution = []
         self.solution_tall = None
+        self.solution_fly = None
+        self.solution_fly_tall = None
         self.hard = False
         self.sounds = {"winSound": "Sounds/win_2", "loseSound": LOSE_SOUNDS["fall"],
                        "loseCollectSound": "Sounds/pop"}
@@ -386,6 +403,19 @@ class LevelDesign:
         if tall is not None:
             self.solution_tall = [step for s in tall for step in s]
 
+    def solve_fly(self, item, *swipes, tall=None):
+        """A second way through that a fly item opens: take `item` (one of FLY_ITEMS) from the
+        offer, then the swipes. The level then offers the fly item."""
+        self.solution_fly = choose_fly_item(item) + [step for s in swipes for step in s]
+        if tall is not None:
+            self.solution_fly_tall = choose_fly_item(item) + [step for s in tall for step in s]
+
+    def _played(self, steps):
+        """What the level tool and a player do: a hard level's suggestion is closed first."""
+        if steps and self.hard and self.kind == "normal":
+            return CLOSE_SUGGESTION + steps
+        return steps
+
     def to_json(self):
         assert self._has_man and self._has_goal and self._has_poses, self.name
         assert self._has_focus, self.name + " has no win camera point: add d.focus(...)"
@@ -400,6 +430,8 @@ class LevelDesign:
         fields["endingSprite"] = self.ending
         if self.hard:
             fields["isHardLevel"] = True
+        if self.solution_fly:
+            fields["isFlyItemLevel"] = True
         children = list(self.children)
         children.append({"name": "LevelSound", "components": [
             {"type": "AudioSource"}, {"type": "LevelSound", "fields": dict(self.sounds)}]})
@@ -413,9 +445,11 @@ class LevelDesign:
         doc = {"root": {"name": self.name,
                         "components": [{"type": "Level", "fields": fields}],
                         "children": children},
-               "solution": self.solution}
-        if self.solution_tall:
-            doc["solutionTall"] = self.solution_tall
+               "solution": self._played(self.solution)}
+        for key, steps in (("solutionTall", self.solution_tall), ("solutionFly", self.solution_fly),
+                           ("solutionFlyTall", self.solution_fly_tall)):
+            if steps:
+                doc[key] = self._played(steps)
         return doc
 
     def path(self):

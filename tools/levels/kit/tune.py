@@ -27,6 +27,18 @@ SIZES = ("540x960", "1080x2340")
 FIRST_WAIT = 0.6
 
 
+def split_opening(solution):
+    """(opening, rest): the steps before the first swipe up to its last tap (closing the offer a
+    hard level opens) stay as they are; the search changes only what follows."""
+    end = 0
+    for i, step in enumerate(solution):
+        if "swipe" in step:
+            break
+        if "tap" in step:
+            end = i + 1
+    return solution[:end], solution[end:]
+
+
 def to_params(solution):
     """[(wait, angle, hold, length)] from the stored steps (a wait before every swipe)."""
     params, wait = [], 0.0
@@ -52,14 +64,14 @@ def to_steps(params):
     return steps
 
 
-def score(tool, ref, path, doc, params):
-    doc["solution"] = to_steps(params)
+def score(tool, ref, path, doc, params, opening):
+    doc["solution"] = opening + to_steps(params)
     with open(path, "w") as out:
         json.dump(doc, out, indent=1)
         out.write("\n")
     total, lines = 0, []
     for size in SIZES:
-        run = subprocess.run([tool, "verify", ref, "--robust", "--size", size],
+        run = subprocess.run([tool, "verify", ref, "--robust", "--size", size, "--jobs", "6"],
                              capture_output=True, text=True)
         line = run.stdout.splitlines()[0] if run.stdout else run.stderr
         lines.append(line)
@@ -78,8 +90,9 @@ def main():
     doc = json.load(open(path))
     if "solutionTall" in doc:
         sys.exit("tune does not handle levels with a second solution for tall screens")
-    params = to_params(doc["solution"])
-    best, lines = score(args.tool, args.level, path, doc, params)
+    opening, rest = split_opening(doc["solution"])
+    params = to_params(rest)
+    best, lines = score(args.tool, args.level, path, doc, params, opening)
     goal = 6 * len(SIZES)
     print("start: %d of %d" % (best, goal))
     # (index in a swipe's numbers, steps to try)
@@ -98,7 +111,7 @@ def main():
                         continue
                     if field == 2 and not 0.08 <= trial[i][2] <= 0.6:
                         continue
-                    value, trial_lines = score(args.tool, args.level, path, doc, trial)
+                    value, trial_lines = score(args.tool, args.level, path, doc, trial, opening)
                     if value > best:
                         best, params, lines, improved = value, trial, trial_lines, True
                         print("  %d of %d with swipe %d %s %+g" % (
@@ -110,7 +123,7 @@ def main():
                 break
         if not improved:
             break
-    score(args.tool, args.level, path, doc, params)
+    score(args.tool, args.level, path, doc, params, opening)
     for line in lines:
         print(line)
     print("solve(" + ", ".join("swipe(%g, %g, %g)" % (round(a, 1), round(w, 3), round(h, 3))

@@ -44,6 +44,7 @@ def level_10():
     d.man(2.7, -3.2)
     d.lose_sound("hit")
     d.solve(swipe(122, 0.8, 0.2))
+    d.solve_fly("balloon", swipe(155, 0.8, 0.2))
     return d
 
 
@@ -81,6 +82,7 @@ def level_12():
     d.man(-1.6, -3.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(15, 1.8, 0.2), swipe(30, 0.8, 0.2))
+    d.solve_fly("jetpack", swipe(17, 0.8, 0.2))
     return d
 
 
@@ -157,7 +159,7 @@ def level_16():
     d.goal(2.6, 3.6, 1.7, 2.4)
     d.man(0.2, -3.6, held=True)
     d.lose_sound("electric")
-    d.solve(swipe(99, 2.65, 0.2), swipe(112, 0.8, 0.2), swipe(90, 1.2, 0.2), swipe(60, 0.9, 0.2))
+    d.solve(swipe(99, 5.75, 0.2), swipe(112, 0.8, 0.2), swipe(90, 1.2, 0.2), swipe(60, 0.9, 0.2))
     return d
 
 
@@ -176,6 +178,7 @@ def level_17():
     d.man(-2.6, -2.1)
     d.lose_sound("water")
     d.solve(swipe(60, 1.6, 0.2))
+    d.solve_fly("balloon", swipe(22, 0.8, 0.2))
     return d
 
 

@@ -54,6 +54,7 @@ def level_21():
     d.man(-2.9, 0.2, held=True)
     d.lose_sound("hit")
     d.solve(swipe(65, 2.8, 0.2), swipe(60, 1.0, 0.2))
+    d.solve_fly("jetpack", swipe(22, 0.8, 0.2))
     return d
 
 
@@ -72,6 +73,7 @@ def level_22():
     d.man(-2.9, -0.2, held=True)
     d.lose_sound("electric")
     d.solve(swipe(20, 3.0, 0.2))
+    d.solve_fly("umbrella", swipe(95, 0.8, 0.2))
     return d
 
 
@@ -114,7 +116,7 @@ def level_24():
     d.goal(-2.5, 0.4, 2.0, 2.4)
     d.man(2.5, -3.7, held=True)
     d.lose_sound("electric")
-    d.solve(swipe(111, 2.6, 0.2), swipe(110, 0.5, 0.2), swipe(170, 0.7, 0.2))
+    d.solve(swipe(111, 4.65, 0.2), swipe(110, 0.5, 0.2), swipe(170, 0.7, 0.2))
     return d
 
 
@@ -132,6 +134,7 @@ def level_25():
     d.man(2.6, 0.8, held=True)
     d.lose_sound("fire")
     d.solve(swipe(125, 3.2, 0.2))
+    d.solve_fly("kite", swipe(162, 0.8, 0.2))
     return d
 
 
@@ -277,6 +280,6 @@ def level_32():
     d.goal(-2.7, 1.6, 1.6, 2.4)
     d.man(-2.95, -2.7, held=True)
     d.lose_sound("electric")
-    d.solve(swipe(60, 2.6, 0.2), swipe(70, 0.4, 0.2), swipe(87, 2.1, 0.2),
+    d.solve(swipe(60, 5.2, 0.2), swipe(70, 0.4, 0.2), swipe(87, 2.1, 0.2),
             swipe(125, 0.7, 0.2))
     return d

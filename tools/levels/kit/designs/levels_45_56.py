@@ -245,5 +245,5 @@ def level_56():
     d.goal(0.0, 0.95, 1.8, 1.5, parent=raft, focus=(-0.8, 3.4), pose_offset=(-0.4, 0.2))
     d.man(-3.1, -2.2)
     d.lose_sound("fire")
-    d.solve(swipe(80, 0.8, 0.2), swipe(55, 0.6, 0.2), swipe(115, 3.3, 0.2))
+    d.solve(swipe(80, 7.3, 0.2), swipe(55, 0.6, 0.2), swipe(115, 3.3, 0.2))
     return d

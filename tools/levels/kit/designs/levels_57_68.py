@@ -166,7 +166,7 @@ def level_64():
     d.goal(2.95, -3.0, 1.1, 1.8)
     d.man(-3.0, 2.8)
     d.lose_sound("fire")
-    d.solve(swipe(30, 3.9), swipe(52, 1.55))
+    d.solve(swipe(30, 6.5), swipe(52, 1.55))
     return d
 
 

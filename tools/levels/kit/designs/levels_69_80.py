@@ -107,7 +107,7 @@ def level_72():
     d.goal(2.85, 2.4, 1.2, 2.4)
     d.man(-3.0, -2.6)
     d.lose_sound("fire")
-    d.solve(swipe(82, 0.8, 0.2), swipe(90, 0.9, 0.2), swipe(125, 0.4, 0.2), swipe(55, 1.1, 0.2))
+    d.solve(swipe(82, 4.2, 0.2), swipe(90, 0.9, 0.2), swipe(125, 0.4, 0.2), swipe(55, 1.1, 0.2))
     return d
 
 
@@ -303,5 +303,5 @@ def level_80():
     d.goal(2.75, 4.4, 1.4, 2.4)
     d.man(-2.9, -3.4)
     d.lose_sound("fire")
-    d.solve(swipe(60, 2.0, 0.2), swipe(127, 3.6, 0.2), swipe(55, 0.8, 0.2), swipe(55, 0.75, 0.2))
+    d.solve(swipe(60, 4.55, 0.2), swipe(127, 3.6, 0.2), swipe(55, 0.8, 0.2), swipe(55, 0.75, 0.2))
     return d
