@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "tools/levels/LevelHost.h"
@@ -15,20 +16,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchtiming::Clock;
+using benchtiming::Median;
+using benchtiming::Millis;
 
 constexpr int kLoadsPerLevel = 40;
 constexpr double kTargetMillis = 5.0;
-
-double Millis(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 struct LoadTimes {
     double loadMillis = 0.0;        // LoadLevel alone

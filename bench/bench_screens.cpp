@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -21,22 +22,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchtiming::Clock;
+using benchtiming::Median;
+using benchtiming::Millis;
 
 constexpr int kOpens = 30;
 constexpr int kLoadsPerLevel = 5;
 constexpr double kFrameMillis = 1000.0 / 60.0;
 constexpr int kCloseFrames = 30;  // half a second: every close has run its course
-
-double Millis(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 template <typename Open, typename Close>
 double TimeOpens(LevelHost& host, Open open, Close close) {
@@ -85,8 +78,9 @@ int main() {
         return 1;
     }
     const double slowestLoad = SlowestLevelLoad(host, levels);
-    // The host keeps popups out of the way of levels; here they are what is timed.
-    ui->popupRoot->GetGameObject().SetActive(true);
+    // The host keeps some popups out of the way of levels; here they are what is timed.
+    for (engine::GameObject* popup : ui->popupRoot->GetGameObject().Children())
+        popup->SetActive(true);
     host.Load(levels.front());
     host.Frame();
 

@@ -163,7 +163,7 @@ int main() {
     double gpuTotal = 0;
     double bareTotal = 0;
     for (ScreenSize size : sizes) {
-        // Caches large enough that no texture a recording names is evicted before its replay.
+        // Caches that evict nothing, so no texture a recording names is gone before its replay.
         RenderDeviceDef def{.target = RenderTarget::Window,
                             .backend = RenderBackend::Gpu,
                             .width = size.width,
@@ -171,7 +171,8 @@ int main() {
                             .isResizable = false,
                             .isVsync = false,
                             .spriteCacheBytes = size_t{1} << 30,
-                            .textCacheBytes = size_t{1} << 30};
+                            .textCacheBytes = size_t{1} << 30,
+                            .cacheIdleFrames = 1 << 30};
         RenderDevice gpu(def);
         if (!gpu.IsGpu()) {
             std::fprintf(stderr, "bench_window: no accelerated OpenGL window (needs a display)\n");

@@ -9,6 +9,8 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/IAlpha.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -103,6 +105,22 @@ double TaskUtil::Round(double value, int digits) {
 void TaskUtil::ResizeImage(IImageContent& image, float max) {
     const engine::Vec2 native = image.NativeSize();
     image.SetSize(native * CaculateRatioImageContent(native, max));
+}
+
+void TaskUtil::ResizeImage(engine::Image& image, float max) {
+    class Content final : public IImageContent {
+    public:
+        explicit Content(engine::Image& image) : image(image) {}
+        engine::Vec2 NativeSize() const override { return image.NativeSize(); }
+        void SetSize(engine::Vec2 size) override {
+            if (engine::RectTransform* rect = image.GetRectTransform()) rect->SetSizeDelta(size);
+        }
+
+    private:
+        engine::Image& image;
+    };
+    Content content(image);
+    ResizeImage(content, max);
 }
 
 float TaskUtil::CaculateRatioImageContent(engine::Vec2 rect, float max) {

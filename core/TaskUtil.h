@@ -8,6 +8,7 @@
 namespace engine {
 class Component;
 class IAlpha;
+class Image;
 }  // namespace engine
 
 class TaskUtil {
@@ -45,6 +46,8 @@ public:
 
     // The image at its picture's own size, then scaled so that its larger side is `max`.
     static void ResizeImage(IImageContent& image, float max);
+    // The same for a UI image: its sprite's own size in, its rect's size out.
+    static void ResizeImage(engine::Image& image, float max);
     // `max` over the larger side of `rect`; 1 for an empty rectangle.
     static float CaculateRatioImageContent(engine::Vec2 rect, float max);
 };

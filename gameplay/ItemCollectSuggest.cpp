@@ -11,19 +11,6 @@ namespace {
 
 constexpr float kLightUpTime = 0.25f;
 
-// The image's picture size in, its rect's size out.
-class ImageContent final : public TaskUtil::IImageContent {
-public:
-    explicit ImageContent(engine::Image& image) : image(image) {}
-    engine::Vec2 NativeSize() const override { return image.NativeSize(); }
-    void SetSize(engine::Vec2 size) override {
-        if (engine::RectTransform* rect = image.GetRectTransform()) rect->SetSizeDelta(size);
-    }
-
-private:
-    engine::Image& image;
-};
-
 }  // namespace
 
 void ItemCollectSuggest::Awake() {
@@ -47,8 +34,7 @@ void ItemCollectSuggest::EnableImage() {
 }
 
 void ItemCollectSuggest::ResizeItemCollectSuggest(engine::Image& target) {
-    ImageContent content(target);
-    TaskUtil::ResizeImage(content, kMaxSide);
+    TaskUtil::ResizeImage(target, kMaxSide);
 }
 
 float ItemCollectSuggest::CaculateRatioImageContent(engine::Vec2 rect) {

@@ -13,6 +13,7 @@
 #include "meta/DailyQuestController.h"
 #include "meta/DailyRewardItem.h"
 #include "meta/DailyViews.h"
+#include "meta/UnlockRandomSkin.h"
 #include "ui/UIController.h"
 #include "ui/UIToggle.h"
 #include "ui/UIWiring.h"
@@ -136,6 +137,7 @@ void DailyReward::OnOpen() {
     OnToggleChange(true);
     CheckRewards(false);
     if (quests) quests->Init();
+    if (unlockRandomSkin) unlockRandomSkin->TryGetRandomSkin();
     PlayClip(&SoundController::popupDailyBonusShow);
 }
 

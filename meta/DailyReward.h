@@ -28,6 +28,7 @@ class GameObject;
 class DailyRewardItem;
 class DailyQuestController;
 class UIToggle;
+class UnlockRandomSkin;
 
 class DailyReward final : public BasePopup, public IDailyQuests {
 public:
@@ -45,6 +46,7 @@ public:
     std::vector<DailyRewardItem*> rewards;
     std::vector<UIToggle*> toggles;  // the first is the calendar tab
     DailyQuestController* quests = nullptr;
+    UnlockRandomSkin* unlockRandomSkin = nullptr;  // the free-skin offer beside the calendar
 
     // Runtime.
     engine::GameObject* btnNotification = nullptr;

@@ -14,6 +14,7 @@
 #include "meta/PickerWheel.h"
 #include "meta/RewardSpin.h"
 #include "meta/SpinPopup.h"
+#include "meta/UnlockRandomSkin.h"
 #include "ui/SkeletonGraphic.h"
 #include "ui/UIToggle.h"
 
@@ -35,7 +36,8 @@ void RegisterDailyReward() {
         .Field("btnNotificationPath", &DailyReward::btnNotificationPath)
         .Field("rewards", &DailyReward::rewards)
         .Field("toggles", &DailyReward::toggles)
-        .Field("quests", &DailyReward::quests);
+        .Field("quests", &DailyReward::quests)
+        .Field("unlockRandomSkin", &DailyReward::unlockRandomSkin);
     ComponentRegistry::Register<DailyRewardItem>("DailyRewardItem")
         .Field("day", &DailyRewardItem::day)
         .Field("hintAmount", &DailyRewardItem::hintAmount)

@@ -13,24 +13,9 @@
 
 namespace {
 
-// A UI image as ResizeImage sees it.
-class ImageContent final : public TaskUtil::IImageContent {
-public:
-    explicit ImageContent(engine::Image& image) : image(image) {}
-    engine::Vec2 NativeSize() const override { return image.NativeSize(); }
-    void SetSize(engine::Vec2 size) override {
-        if (auto* rect = image.GetGameObject().GetComponent<engine::RectTransform>())
-            rect->SetSize(size);
-    }
-
-private:
-    engine::Image& image;
-};
-
 void ShowFitted(engine::Image& image, const engine::AssetPath& sprite, float max) {
     image.SetSprite(sprite);
-    ImageContent content(image);
-    TaskUtil::ResizeImage(content, max);
+    TaskUtil::ResizeImage(image, max);
 }
 
 }  // namespace

@@ -104,12 +104,7 @@ void StorePopup::OnOpen(bool openOnMainMenu) {
         [self] {
             if (!self) return;
             engine::LogInfo("Open container");
-            if (!self->btnClose) return;
-            engine::TweenManager::Main()
-                .Scale(self->btnClose->GetTransform(), 1.0f, kCloseButtonTime)
-                .SetDelay(kCloseButtonDelay)
-                .SetUnscaled()
-                .SetLink(*self->btnClose);
+            GrowButton(self->btnClose, kCloseButtonTime, kCloseButtonDelay);
         },
         nullptr);
     FadeDeco(1.0f, kDecoShowTime, engine::Ease::OutExpo);

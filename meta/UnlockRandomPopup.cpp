@@ -16,15 +16,6 @@ namespace {
 void PlayClip(engine::AssetPath SoundController::*clip) {
     if (SoundController* sound = SoundController::instance) sound->PlayAudioClip(sound->*clip);
 }
-
-void Grow(engine::GameObject* button, float duration, float delay) {
-    if (!button) return;
-    engine::TweenManager::Main()
-        .Scale(button->GetTransform(), 1.0f, duration)
-        .SetDelay(delay)
-        .SetUnscaled()
-        .SetLink(*button);
-}
 }  // namespace
 
 void UnlockRandomPopup::Awake() {
@@ -62,10 +53,10 @@ void UnlockRandomPopup::OnOpen(Callback<> /*showComplete*/, Callback<> /*onUpdat
     engine::Ref<UnlockRandomPopup> self(this);
     BasePopup::OnOpen(
         [self] {
-            if (self) Grow(self->btnClose, kCloseButtonTime, kCloseButtonDelay);
+            if (self) GrowButton(self->btnClose, kCloseButtonTime, kCloseButtonDelay);
         },
         nullptr);
-    Grow(btnLoseIt, kLoseItTime, kLoseItDelay);
+    GrowButton(btnLoseIt, kLoseItTime, kLoseItDelay);
     TryGetRandomItem();
     PlayClip(&SoundController::popupGetItShow);
 }

@@ -20,6 +20,11 @@ using detail::Emit;
 LocalAudioAds::LocalAudioAds(AudioAdsSettings s, uint64_t randomSeed)
     : settings(std::move(s)), seed(randomSeed) {}
 
+LocalAudioAds::~LocalAudioAds() {
+    for (auto& [id, placement] : placements)
+        if (engine::GameObject* icon = placement.icon.Get()) icon->GetScene().Destroy(icon);
+}
+
 void LocalAudioAds::Note(const std::string& line) const {
     if (logLevel != LogLevel::None) engine::LogInfo("Audio ads: " + line);
 }

@@ -35,6 +35,8 @@ public:
     };
 
     LocalAudioAds(AudioAdsSettings settings, uint64_t seed);
+    // The icons go with the service: their taps call it.
+    ~LocalAudioAds() override;
 
     void SetInitializationListeners(std::function<void()> onFinished,
                                     std::function<void(const std::string&)> onFailed) override;

@@ -2,8 +2,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "services/Bridge.h"
+#include "services/CrossAdsFrame.h"
+#include "services/CrossAdsManager.h"
 
 engine::RectTransform* CrossAds::Container() {
     return container ? container : GetGameObject().GetComponent<engine::RectTransform>();
@@ -11,23 +14,27 @@ engine::RectTransform* CrossAds::Container() {
 
 void CrossAds::ShowCrossAds() {
     engine::LogInfo("Show Cross Ads");
-    GetGameObject().SetActive(true);
     engine::RectTransform* rect = Container();
     Bridge* bridge = Bridge::Instance();
     if (rect && bridge) bridge->ShowCrossAds(*rect, scale, delayShow);
 }
 
 void CrossAds::HideCrossAds() {
+    CrossAdsManager* manager = CrossAdsManager::Instance();
+    engine::RectTransform* rect = Container();
+    const bool isHolding =
+        manager && manager->crossAdsFrame && rect &&
+        manager->crossAdsFrame->GetGameObject().Parent() == &rect->GetGameObject();
+    if (!isHolding) return;
     engine::LogInfo("Hide Cross Ads");
-    if (Bridge* bridge = Bridge::Instance()) bridge->HideCrossAds(Container());
+    if (Bridge* bridge = Bridge::Instance()) bridge->HideCrossAds(rect);
 }
 
-void CrossAds::ShowIn(engine::GameObject* slot) {
-    if (CrossAds* crossAds = slot ? slot->GetComponent<CrossAds>() : nullptr)
-        crossAds->ShowCrossAds();
+void CrossAds::OnEnable() {
+    ShowCrossAds();
 }
 
-void CrossAds::HideIn(engine::GameObject* slot) {
-    if (CrossAds* crossAds = slot ? slot->GetComponent<CrossAds>() : nullptr)
-        crossAds->HideCrossAds();
+void CrossAds::OnDisable() {
+    // At shutdown the manager may be gone already, and nothing is shown any more.
+    if (!GetScene().HasQuit()) HideCrossAds();
 }

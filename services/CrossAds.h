@@ -1,13 +1,14 @@
 #pragma once
-// A screen's cross-promotion slot: the screen shows it when it opens and hides it when it
-// closes; the one view of CrossAdsManager then moves into `container`.
+// A screen's cross-promotion slot. Showing the slot's object (the screen does when it opens)
+// moves the one view of CrossAdsManager into `container`; hiding it, or its screen closing,
+// hides the view while it is still there. A screen thus shows and hides cross promotion by
+// showing and hiding its slot, without knowing the services.
 
 #include "engine/scene/Component.h"
 
 namespace engine {
-class GameObject;
 class RectTransform;
-}  // namespace engine
+}
 
 class CrossAds final : public engine::Component {
 public:
@@ -18,11 +19,11 @@ public:
     float delayShow = 0.5f;
 
     void ShowCrossAds();
+    // Only while the view is in this slot: it may have moved to the next screen already.
     void HideCrossAds();
-    // The slot on `slot` (a screen's authored object), when there is one.
-    static void ShowIn(engine::GameObject* slot);
-    static void HideIn(engine::GameObject* slot);
 
+    void OnEnable() override;
+    void OnDisable() override;
     bool WantsUpdates() const override { return false; }
 
 private:

@@ -199,10 +199,17 @@ void ServicesManager::ApplyRemoteValue(std::string_view key, const sdk::ConfigVa
             crossAds->InitCrossAds(value.Text());
     } else if (key == AdTimeoutKey) {
         if (const std::optional<float> time = seconds())
-            if (AdsManager* ads = AdsManager::Instance()) ads->SetAdTimeOut(*time);
+            if (AdsManager* ads = AdsManager::Instance()) {
+                ads->SetAdTimeOut(*time);
+                engine::LogInfo("Rewarded ads: the other network reloads after " + value.Text() +
+                                " s");
+            }
     } else if (key == AudioAdDurationKey) {
         if (const std::optional<float> time = seconds())
-            if (OdeeoAds* audioAds = OdeeoAds::Instance()) audioAds->SetAdDuration(*time);
+            if (OdeeoAds* audioAds = OdeeoAds::Instance()) {
+                audioAds->SetAdDuration(*time);
+                engine::LogInfo("Audio ads: at least " + value.Text() + " s apart");
+            }
     }
 }
 

@@ -46,6 +46,15 @@ BasePopup* BasePopup::Topmost() {
     return top;
 }
 
+engine::Tween BasePopup::GrowButton(engine::GameObject* button, float duration, float delay) {
+    if (!button) return {};
+    return engine::TweenManager::Main()
+        .Scale(button->GetTransform(), 1.0f, duration)
+        .SetDelay(delay)
+        .SetUnscaled()
+        .SetLink(*button);
+}
+
 void BasePopup::OnOpen(Callback<> showComplete, Callback<> onUpdate) {
     auto& tweens = engine::TweenManager::Main();
     closeBody.Kill();

@@ -50,6 +50,10 @@ public:
     // The open popup opened last (the one drawn over the others), or null.
     static BasePopup* Topmost();
 
+    // Grows a button of the popup from where it is to full size on real time (so it still grows
+    // while game time is stopped), after `delay`; an empty tween for no object.
+    static engine::Tween GrowButton(engine::GameObject* button, float duration, float delay = 0.0f);
+
     // Every popup that has woken and is not destroyed, in wake order.
     static const std::vector<BasePopup*>& All();
 

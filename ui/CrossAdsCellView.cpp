@@ -1,7 +1,7 @@
 #include "ui/CrossAdsCellView.h"
 
-#include "services/CrossAds.h"
+#include "ui/UIWiring.h"
 
 void CrossAdsCellView::Start() {
-    CrossAds::ShowIn(crossAds);
+    SetShown(crossAds, true);
 }

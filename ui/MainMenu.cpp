@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
 #include "services/Bridge.h"
-#include "services/CrossAds.h"
 #include "ui/BasePopup.h"
 #include "ui/GamePlay.h"
 #include "ui/SkeletonGraphic.h"
@@ -77,7 +76,7 @@ void MainMenu::Start() {
     engine::TweenManager::Main()
         .DelayedCall(kCrossAdsDelay,
                      [self] {
-                         if (self) CrossAds::ShowIn(self->crossAds);
+                         if (self) SetShown(self->crossAds, true);
                      })
         .SetLink(*this);
     Check(&MenuActions::checkDailyRewards, false);
@@ -97,7 +96,7 @@ void MainMenu::OnOpen() {
     UpdateSoundFace();
     UpdateMusicFace();
     UpdateEndlessButton();
-    CrossAds::ShowIn(crossAds);
+    SetShown(crossAds, true);
     if (SoundController* sound = SoundController::instance)
         sound->PlayBackgroundSound(sound->listMusicMainMenu);
     Check(&MenuActions::checkDailyRewards, false);
@@ -105,7 +104,7 @@ void MainMenu::OnOpen() {
 }
 
 void MainMenu::OnClose() {
-    CrossAds::HideIn(crossAds);
+    SetShown(crossAds, false);
     BaseUI::OnClose();
 }
 

@@ -21,16 +21,6 @@ void RatePopup::Awake() {
     }
 }
 
-void RatePopup::Grow(engine::GameObject* button, Callback<> onDone) {
-    if (!button) return;
-    engine::TweenManager::Main()
-        .Scale(button->GetTransform(), 1.0f, kButtonTime)
-        .SetDelay(kButtonDelay)
-        .SetUnscaled()
-        .SetLink(*button)
-        .OnComplete([onDone] { onDone(); });
-}
-
 void RatePopup::OnOpen() {
     allowClose = false;
     starRating = 0;
@@ -42,7 +32,7 @@ void RatePopup::OnOpen() {
     BasePopup::OnOpen(
         [self] {
             if (!self) return;
-            self->Grow(self->btnClose, [self] {
+            GrowButton(self->btnClose, kButtonTime, kButtonDelay).OnComplete([self] {
                 if (self) self->allowClose = true;
             });
         },
@@ -64,7 +54,7 @@ void RatePopup::OnClickStar(int starID) {
         OnClose(nullptr);
         return;
     }
-    Grow(btnRate, nullptr);
+    GrowButton(btnRate, kButtonTime, kButtonDelay);
 }
 
 void RatePopup::OnClickRate() {

@@ -42,7 +42,4 @@ public:
     void OnBack() override { OnClickClose(); }
 
     void Awake() override;
-
-private:
-    void Grow(engine::GameObject* button, Callback<> onDone);
 };

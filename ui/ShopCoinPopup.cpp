@@ -34,12 +34,7 @@ void ShopCoinPopup::OnOpen() {
     engine::Ref<ShopCoinPopup> self(this);
     BasePopup::OnOpen(
         [self] {
-            if (!self || !self->btnClose) return;
-            engine::TweenManager::Main()
-                .Scale(self->btnClose->GetTransform(), 1.0f, kCloseButtonTime)
-                .SetDelay(kCloseButtonDelay)
-                .SetUnscaled()
-                .SetLink(*self->btnClose);
+            if (self) GrowButton(self->btnClose, kCloseButtonTime, kCloseButtonDelay);
         },
         nullptr);
     PlayClip(&SoundController::popupCoinBonusShow);

@@ -13,7 +13,6 @@
 #include "gameplay/Level.h"
 #include "gameplay/Views.h"
 #include "services/Bridge.h"
-#include "services/CrossAds.h"
 #include "services/ServicesManager.h"
 #include "ui/GamePlay.h"
 #include "ui/IRoomPopup.h"
@@ -123,7 +122,7 @@ void Win::OnOpen() {
             .SetLink(GetGameObject());
     }
     // 12. The random-skin offer comes with its own screen.
-    CrossAds::ShowIn(crossAds);
+    SetShown(crossAds, true);
     if (!isSpecial && controller)
         if (ServicesManager* services = ServicesManager::Instance())
             services->TrackLevelCompletion(controller->currentLevelID);
@@ -183,7 +182,7 @@ void Win::ShowEndingImage() {
 void Win::OnClose() {
     for (engine::ParticleSystem* effect : effectWin)
         if (effect) effect->Stop(true);
-    CrossAds::HideIn(crossAds);
+    SetShown(crossAds, false);
     if (canvasGroup) canvasGroup->SetAlpha(0.0f);
     BaseUI::OnClose();
 }

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -69,6 +73,18 @@ nlohmann::json PrefsJson(const SettingsStore& store) {
     return prefs;
 }
 
+// A window's pictures are large and come and go with levels: rasters, uploads and the driver's
+// texture copies. glibc's sliding threshold would keep every buffer up to the largest freed so far
+// in its heap, where a level's worth stays resident after the level; a fixed one hands each
+// such buffer back to the system when it is freed, and fewer heaps hold less free memory.
+void KeepFreedPicturesOutOfTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 void RegisterEngineComponents() {
@@ -134,6 +150,7 @@ App::App(AppOptions o) : options(std::move(o)) {
 
     // A phone's back key comes to the game as a key instead of closing the app behind its back.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (!options.isHeadless) KeepFreedPicturesOutOfTheHeap();
     if (!options.isHeadless && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogError(std::string("Could not start the window system, running headless: ") +
                  SDL_GetError());
@@ -407,8 +424,9 @@ void App::WriteScreenshot(const std::string& file) {
 }
 
 nlohmann::json App::StateJson() const {
-    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0},
-                            {"now", LocalDateTimeText(WallClock::Now())}};
+    nlohmann::json state = {{"time", std::round(now * 1000.0) / 1000.0}};
+    // Only a calendar that --now started is the same on every run.
+    if (options.startNow) state["now"] = LocalDateTimeText(WallClock::Now());
     if (hooks.fillState) hooks.fillState(state);
     state["prefs"] = PrefsJson(*store);
     return state;

@@ -196,7 +196,7 @@ CharacterController2D::~CharacterController2D() = default;
 
 void CharacterController2D::Sanitise() {
     const CharacterController2DDef fallback;
-    auto refuse = [this](const char* what) {
+    auto refuse = [](const char* what) {
         LogWarning(std::string("CharacterController2D: ") + what +
                    " is not a sound value; using the default");
     };

@@ -130,8 +130,10 @@ struct RenderDevice::Impl {
     }
 
     void MakePainter() {
-        painter = std::make_unique<detail::Painter>(Target(), isGpu, spriteCacheBytes,
-                                                    def.textCacheBytes, stats);
+        painter = std::make_unique<detail::Painter>(
+            Target(), isGpu,
+            detail::Painter::CacheLimits{spriteCacheBytes, def.textCacheBytes, def.cacheIdleFrames},
+            stats);
     }
 
     // The caches hold textures of the old renderer, so they go with it; resizing is rare.
@@ -266,6 +268,7 @@ void RenderDevice::BeginFrame(Color clear) {
     if (impl->Target() == nullptr) return;
     if (impl->window == nullptr) {
         impl->Clear(clear);
+        if (impl->painter) impl->painter->BeginFrame();
         return;
     }
     impl->clearColor = clear;
@@ -304,9 +307,12 @@ bool RenderDevice::EndFrame() {
         impl->Clear(impl->clearColor);
         bool isRecorded = impl->isGpu && impl->recordings != nullptr;
         if (isRecorded) impl->painter->Record(&impl->recordings->emplace_back());
+        impl->painter->BeginFrame();
         for (size_t i = 0; i < impl->queued; ++i)
             impl->painter->Draw(impl->queue[i].list, impl->queue[i].camera);
         if (isRecorded) impl->painter->Record(nullptr);
+        // A sprite still settling into its size is redrawn until it has its own raster.
+        if (impl->painter->IsStandInDrawn()) impl->shownHash.reset();
     }
     if (impl->isGpu) {
         if (impl->isCaptureRequested) impl->Capture();

@@ -24,6 +24,7 @@ struct RenderDeviceDef {
     bool isVsync = true;                  // window only
     size_t spriteCacheBytes = 64u << 20;  // pixel memory of rasterised sprites kept
     size_t textCacheBytes = 16u << 20;    // pixel memory of rendered text kept
+    int cacheIdleFrames = 120;            // drawn frames a texture is kept while unused
 };
 
 }  // namespace engine

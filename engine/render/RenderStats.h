@@ -19,6 +19,8 @@ struct RenderStats {
     int64_t spriteCacheEvictions = 0;
     size_t spriteCacheBytes = 0;    // now
     size_t spriteCacheEntries = 0;  // now
+    size_t spriteFrameBytes = 0;    // of those, the textures the last frame drew
+    size_t textCacheBytes = 0;      // now
     int64_t textRenders = 0;
     int64_t textCacheHits = 0;
 };

@@ -27,9 +27,8 @@ SpriteData::~SpriteData() {
 
 namespace {
 
-// The raster that proves an SVG parses fits in this square; one that declares no size is
-// measured in a larger one, whose fit then gives its size.
-constexpr int kSvgProbeSide = 16;
+// An SVG that declares no size on its root tag is measured by a raster in this square, whose fit
+// then gives its size.
 constexpr int kSvgUndeclaredSide = 256;
 
 uint64_t NextSpriteId() {
@@ -60,8 +59,22 @@ bool HasClosedRootTag(const std::string& bytes) {
     return start != std::string::npos && bytes.find('>', start) != std::string::npos;
 }
 
-// The size comes from the file's text; the parse is proved by a thumbnail-sized raster, so a
-// file's declared size never decides how much memory its load takes.
+// The size an SVG without a declared one rasterises to; nothing when it does not rasterise.
+std::optional<Vec2> MeasureByRaster(const std::string& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface =
+        rw ? IMG_LoadSizedSVG_RW(rw, kSvgUndeclaredSide, kSvgUndeclaredSide) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (surface == nullptr) return std::nullopt;
+    Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    SDL_FreeSurface(surface);
+    return size;
+}
+
+// The size comes from the file's text, so loading parses nothing and rasterises nothing: the
+// picture is rasterised when first drawn, at the size it is drawn (a file that then fails to
+// rasterise logs it and draws the placeholder). Only a file that declares no size is rasterised
+// small to learn one, so a declared size never decides how much memory a load takes.
 void LoadSvg(detail::SpriteData& sprite, std::string bytes) {
     if (!HasClosedRootTag(bytes)) {
         LogError("Sprite file " + sprite.name +
@@ -69,18 +82,13 @@ void LoadSvg(detail::SpriteData& sprite, std::string bytes) {
         return;
     }
     std::optional<Vec2> declared = detail::DeclaredSvgSize(bytes);
-    const int probe = declared ? kSvgProbeSide : kSvgUndeclaredSide;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, probe, probe) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (surface == nullptr) {
+    std::optional<Vec2> measured = declared ? declared : MeasureByRaster(bytes);
+    if (!measured) {
         LogError("Sprite file " + sprite.name + " is not a valid SVG image (" + IMG_GetError() +
                  "); drawing a placeholder");
         return;
     }
-    Vec2 size =
-        declared.value_or(Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)});
-    SDL_FreeSurface(surface);
+    Vec2 size = *measured;
     const float longest = std::max(size.x, size.y);
     if (longest > detail::kMaxSvgRasterSide) {
         LogWarning("Sprite file " + sprite.name + " declares " +
@@ -163,6 +171,16 @@ void Sprite::UpdatePixels(const uint8_t* rgba) {
     SDL_Surface* s = data->bitmap;
     SDL_ConvertPixels(s->w, s->h, SDL_PIXELFORMAT_RGBA32, rgba, s->w * 4, SDL_PIXELFORMAT_ARGB8888,
                       s->pixels, s->pitch);
+    ++data->version;
+}
+
+void Sprite::UpdateArgbPixels(const uint8_t* argb) {
+    if (!data || data->bitmap == nullptr || argb == nullptr) return;
+    SDL_Surface* s = data->bitmap;
+    const size_t row = static_cast<size_t>(s->w) * 4;
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    argb + y * row, row);
     ++data->version;
 }
 

@@ -26,6 +26,9 @@ public:
     static Sprite FromPixels(const std::string& name, int width, int height, const uint8_t* rgba);
     // New pixels for a FromPixels sprite, same size; the next draw uploads them.
     void UpdatePixels(const uint8_t* rgba);
+    // The same from pixels already in the bitmap's own order (32-bit ARGB words, B G R A bytes
+    // on little-endian machines): a plain copy, for pictures that change every frame.
+    void UpdateArgbPixels(const uint8_t* argb);
 
     bool IsEmpty() const { return !data; }
     // Loaded fine (false for an empty sprite and for one drawn as the placeholder).

@@ -28,8 +28,9 @@ bool VideoPlayer::Open(const std::filesystem::path& path) {
     }
     file = path;
     pixels.assign(static_cast<size_t>(decoder->Width()) * decoder->Height() * 4, 0);
+    argbPixels.assign(pixels.size(), 0);
     frameIndex = decoder->AheadIndex();
-    decoder->TakeAhead(pixels.data());
+    decoder->TakeAhead(pixels.data(), argbPixels.data());
     sprite = Sprite::FromPixels(file.filename().string(), decoder->Width(), decoder->Height(),
                                 pixels.data());
     return true;
@@ -40,6 +41,7 @@ void VideoPlayer::Close() {
     file.clear();
     sprite = Sprite();
     pixels.clear();
+    argbPixels.clear();
     time = 0.0;
     frameIndex = 0;
     isPlaying = false;
@@ -89,8 +91,8 @@ void VideoPlayer::ShowFirstFrame() {
         return;
     }
     frameIndex = decoder->AheadIndex();
-    decoder->TakeAhead(pixels.data());
-    sprite.UpdatePixels(pixels.data());
+    decoder->TakeAhead(pixels.data(), argbPixels.data());
+    sprite.UpdateArgbPixels(argbPixels.data());
 }
 
 void VideoPlayer::Advance(double seconds) {
@@ -100,7 +102,7 @@ void VideoPlayer::Advance(double seconds) {
     for (;;) {
         while (decoder->HasAhead() && decoder->AheadTime() <= time + DueSlack) {
             frameIndex = decoder->AheadIndex();
-            decoder->TakeAhead(pixels.data());
+            decoder->TakeAhead(pixels.data(), argbPixels.data());
             isNewFrame = true;
         }
         double duration = decoder->Duration();
@@ -118,7 +120,7 @@ void VideoPlayer::Advance(double seconds) {
         if (!decoder) return;
         time = remainder;
     }
-    if (isNewFrame) sprite.UpdatePixels(pixels.data());
+    if (isNewFrame) sprite.UpdateArgbPixels(argbPixels.data());
     for (int i = 0; i < completions && onCompleted; ++i)
         onCompleted();
 }

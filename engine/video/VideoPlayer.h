@@ -85,6 +85,8 @@ private:
     std::filesystem::path file;
     Sprite sprite;
     std::vector<uint8_t> pixels;
+    // The same frame in the sprite's own pixel order.
+    std::vector<uint8_t> argbPixels;
     std::function<void()> onCompleted;
     double time = 0.0;
     int64_t frameIndex = 0;

@@ -97,11 +97,12 @@ TEST(Host, SameInputsGiveTheSameDumpAndPicture) {
                   "{\"wait\": 0.2}\n{\"swipe\": [[100, 800], [300, 400]], \"hold\": 0.3}\n"
                   "{\"wait\": 2.0}\n{\"screenshot\": \"" +
                       (*d / "q.png").string() + "\"}\n");
-        ASSERT_EQ(RunBinary(SANDBOX_BINARY, *d,
-                            "--seed 5 --script " + (*d / "s.jsonl").string() + " --screenshot " +
-                                (*d / "p.png").string() + " --at 0.8 --dump-state " +
-                                (*d / "s.json").string()),
-                  0);
+        ASSERT_EQ(
+            RunBinary(SANDBOX_BINARY, *d,
+                      "--seed 5 --now 2027-01-04T12:00:00 --script " + (*d / "s.jsonl").string() +
+                          " --screenshot " + (*d / "p.png").string() + " --at 0.8 --dump-state " +
+                          (*d / "s.json").string()),
+            0);
     }
     EXPECT_EQ(ReadFile(a / "q.png"), ReadFile(b / "q.png"));
     EXPECT_EQ(ReadJson(a / "s.json"), ReadJson(b / "s.json"));

@@ -116,10 +116,14 @@ void LevelFlowTest::Run(float seconds) {
 void LevelFlowTest::Tap(const std::string& namePath) {
     const auto at = engine::UISystem::Current()->ScreenPositionOf(namePath);
     ASSERT_TRUE(at.has_value()) << namePath;
+    TapAt(*at);
+}
+
+void LevelFlowTest::TapAt(engine::Vec2 screen) {
     engine::PointerState& pointer = engine::Input::State();
     pointer.BeginFrame();
-    pointer.Press(*at);
-    pointer.Release(*at);
+    pointer.Press(screen);
+    pointer.Release(screen);
     Frame();
     pointer.BeginFrame();
 }

@@ -47,6 +47,8 @@ protected:
     void Frame() { scene->Tick(kFrame); }
     // A real press and release at a UI object's centre, through the UI ray cast, in one frame.
     void Tap(const std::string& namePath);
+    // The same at a screen point (pixels).
+    void TapAt(engine::Vec2 screen);
 
     // Marks body and both legs as having entered the goal and asks for the win, as the parts do.
     void ReachGoal();

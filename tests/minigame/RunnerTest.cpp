@@ -6,8 +6,6 @@
 
 #include "core/LocalStorage.h"
 #include "engine/assets/Prefab.h"
-#include "engine/input/Input.h"
-#include "engine/input/PointerState.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
@@ -41,15 +39,6 @@ protected:
     DinoGame::Player& Player() const { return *Runner().player; }
     float PlayerY() const { return Player().GetTransform().Position().y; }
 
-    // A press and release in one frame at a screen point, through the UI ray cast.
-    void TapAt(engine::Vec2 at) {
-        engine::PointerState& pointer = engine::Input::State();
-        pointer.BeginFrame();
-        pointer.Press(at);
-        pointer.Release(at);
-        Frame();
-        pointer.BeginFrame();
-    }
     // Runs until the first hazard ends the run (the character never jumps); false if none did.
     bool RunIntoAnObstacle(bool* sawObstacle = nullptr) {
         for (int frame = 0; frame < 600; ++frame) {

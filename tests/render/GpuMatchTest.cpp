@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -227,6 +228,17 @@ protected:
     // Tests otherwise run on SDL's dummy video driver, which has no OpenGL.
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
+    // Null when the machine has no accelerated OpenGL.
+    static std::unique_ptr<RenderDevice> GpuWindow() {
+        auto gpu = std::make_unique<RenderDevice>(RenderDeviceDef{.target = RenderTarget::Window,
+                                                                  .backend = RenderBackend::Gpu,
+                                                                  .width = kWidth,
+                                                                  .height = kHeight,
+                                                                  .isResizable = false,
+                                                                  .isVsync = false});
+        return gpu->IsGpu() ? std::move(gpu) : nullptr;
+    }
+
     PixelBuffer Render(RenderDevice& device, const DrawList& list) {
         device.CaptureNextFrame();
         device.BeginFrame(kBackground);
@@ -242,13 +254,9 @@ protected:
 }  // namespace
 
 TEST_F(GpuMatch, EverySceneLooksTheSameOnBothBackends) {
-    RenderDevice gpu(RenderDeviceDef{.target = RenderTarget::Window,
-                                     .backend = RenderBackend::Gpu,
-                                     .width = kWidth,
-                                     .height = kHeight,
-                                     .isResizable = false,
-                                     .isVsync = false});
-    if (!gpu.IsGpu()) GTEST_SKIP() << "no accelerated OpenGL renderer on this machine";
+    std::unique_ptr<RenderDevice> window = GpuWindow();
+    if (!window) GTEST_SKIP() << "no accelerated OpenGL renderer on this machine";
+    RenderDevice& gpu = *window;
     ASSERT_EQ(gpu.Width(), kWidth);
     ASSERT_EQ(gpu.Height(), kHeight);
     RenderDevice software(RenderDeviceDef{.width = kWidth, .height = kHeight});
@@ -273,4 +281,59 @@ TEST_F(GpuMatch, EverySceneLooksTheSameOnBothBackends) {
         EXPECT_LT(gap.mean, 2.0) << "worst at " << gap.worst;
         EXPECT_LT(gap.farShare, 0.005) << "worst at " << gap.worst;
     }
+}
+
+// Shapes, lines and text all draw from the glyph texture, so a run of them is one call; a sprite
+// between them splits the run where it lies in the drawing order, and nowhere else.
+TEST_F(GpuMatch, ItemsOnOneTextureGoOutAsOneCall) {
+    std::unique_ptr<RenderDevice> gpu = GpuWindow();
+    if (!gpu) GTEST_SKIP() << "no accelerated OpenGL renderer on this machine";
+    DrawList list;
+    Lines(list);
+    Text(list);
+    list.Add(ShapeDraw::Circle({0, 0}, 20, kWhite));
+    auto callsToDraw = [&] {
+        Render(*gpu, list);  // the first sight of the glyphs puts them in the texture
+        gpu->ResetStats();
+        Render(*gpu, list);
+        return gpu->Stats().drawCalls;
+    };
+    EXPECT_EQ(callsToDraw(), 1);
+    list.Add(SpriteDraw{.sprite = Ramp(), .transform = At({0, -100}), .size = {40, 40}});
+    Lines(list);
+    EXPECT_EQ(callsToDraw(), 3);
+}
+
+// A sprite whose size changes every frame (a zoom) draws from the raster it has, scaled, and is
+// rasterised anew only once it has held a size for a few frames, until which the window keeps
+// redrawing it; two copies drawn at two sizes each get their own at once.
+TEST_F(GpuMatch, AZoomingSpriteIsRasterisedOnceItSettles) {
+    std::unique_ptr<RenderDevice> gpu = GpuWindow();
+    if (!gpu) GTEST_SKIP() << "no accelerated OpenGL renderer on this machine";
+    Sprite button = Asset("BtnHint.svg");
+    auto frame = [&](std::initializer_list<float> sides) {
+        DrawList list;
+        float x = -50;
+        for (float side : sides) {
+            list.Add(SpriteDraw{.sprite = button, .transform = At({x, 0}), .size = {side, side}});
+            x += 100;
+        }
+        gpu->BeginFrame(kBackground);
+        gpu->Draw(list, camera);
+        return gpu->EndFrame();
+    };
+    auto rasters = [&] { return gpu->Stats().svgRasterisations; };
+    frame({60});
+    for (float side : {70.0f, 80.0f, 95.0f})
+        frame({side});
+    EXPECT_EQ(rasters(), 1);
+    int redrawn = 0;
+    for (int i = 0; i < 10; ++i)
+        redrawn += frame({95}) ? 1 : 0;
+    EXPECT_EQ(rasters(), 2);
+    EXPECT_LT(redrawn, 10);
+    EXPECT_FALSE(frame({95}));
+    frame({40, 120});
+    frame({40, 120});
+    EXPECT_EQ(rasters(), 4);
 }

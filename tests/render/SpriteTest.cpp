@@ -120,6 +120,33 @@ TEST_F(SpriteCache, CacheKeepsWithinItsMemoryLimit) {
     EXPECT_EQ(device.ReadPixels().At(50, 50), (Color32{255, 0, 0, 255}));
 }
 
+// What a level left behind goes once frames have gone without it, far below the byte limit; what
+// every frame draws stays.
+TEST_F(SpriteCache, TexturesNoFrameDrawsForAWhileAreFreed) {
+    RenderDevice window(RenderDeviceDef{.width = kSize, .height = kSize, .cacheIdleFrames = 3});
+    Sprite bar = WriteSprite("bar.svg", kBarSvg);
+    Sprite other = WriteSprite("other.svg", kBarSvg);
+    auto frame = [&](std::initializer_list<Sprite> sprites) {
+        list.Clear();
+        for (const Sprite& s : sprites)
+            list.Add(SpriteDraw{.sprite = s, .size = s.NativeSize()});
+        window.BeginFrame();
+        window.Draw(list, camera);
+        window.EndFrame();
+    };
+    frame({bar, other});
+    EXPECT_EQ(window.Stats().spriteCacheEntries, 2u);
+    for (int i = 0; i < 3; ++i)
+        frame({bar});
+    EXPECT_EQ(window.Stats().spriteCacheEntries, 2u);
+    frame({bar});
+    EXPECT_EQ(window.Stats().spriteCacheEntries, 1u);
+    EXPECT_EQ(window.Stats().spriteFrameBytes, 40u * 20u * 4u);
+    EXPECT_EQ(window.Stats().svgRasterisations, 2);
+    frame({bar, other});
+    EXPECT_EQ(window.Stats().svgRasterisations, 3);
+}
+
 TEST_F(SpriteCache, BadFilesLogOnceAndDrawThePlaceholder) {
     struct Case {
         const char* name;

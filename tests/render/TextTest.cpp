@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/log/Log.h"
+#include "engine/render/detail/GlyphAtlas.h"
 #include "tests/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -38,6 +41,41 @@ TextDraw ScreenText(const char* text, float size, Vec2 position) {
 }
 
 }  // namespace
+
+// Text from saves and remote configuration may be damaged: every byte still reads as something,
+// and a sequence cut short or broken costs only its own first byte.
+TEST(RenderFont, Utf8DecodesToCodePointsAndReplacesBrokenBytes) {
+    constexpr uint32_t kBad = 0xFFFD;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<uint32_t> codepoints;
+        std::vector<size_t> ends;
+    };
+    const Case cases[] = {
+        {"ascii", "Hi", {'H', 'i'}, {1, 2}},
+        {"two, three and four bytes",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         {0xE9, 0x20AC, 0x1F600},
+         {2, 5, 9}},
+        {"a stray continuation byte",
+         "a\x80"
+         "b",
+         {'a', kBad, 'b'},
+         {1, 2, 3}},
+        {"a sequence cut by the end", "a\xE2\x82", {'a', kBad, kBad}, {1, 2, 3}},
+        {"a sequence broken by ascii", "\xC3z", {kBad, 'z'}, {1, 2}},
+        {"past the last code point", "\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad}, {1, 2, 3, 4}},
+    };
+    std::vector<uint32_t> codepoints;
+    std::vector<size_t> ends;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        detail::DecodeUtf8(c.text, codepoints, ends);
+        EXPECT_EQ(codepoints, c.codepoints);
+        EXPECT_EQ(ends, c.ends);
+    }
+}
 
 TEST(RenderFont, MeasuresLinesAndWraps) {
     Font font;

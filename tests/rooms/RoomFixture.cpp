@@ -1,7 +1,5 @@
 #include "tests/rooms/RoomFixture.h"
 
-#include "engine/input/Input.h"
-#include "engine/input/PointerState.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -55,13 +53,7 @@ RoomCellView& RoomFixture::Cell(int ID) const {
 }
 
 void RoomFixture::TapWorld(engine::Vec2 world) {
-    const engine::Vec2 at = engine::Camera::Main()->WorldToScreen(world);
-    engine::PointerState& pointer = engine::Input::State();
-    pointer.BeginFrame();
-    pointer.Press(at);
-    pointer.Release(at);
-    Frame();
-    pointer.BeginFrame();
+    TapAt(engine::Camera::Main()->WorldToScreen(world));
 }
 
 void RoomFixture::TapItem(int ID) {

@@ -20,7 +20,7 @@ protected:
 
     // Item IDs of the shipped rooms.
     static constexpr int kSofaRed = 3, kSofaGreen = 4, kSofaLoveseat = 5;
-    static constexpr int kTableWood = 6, kTvRetro = 12, kCatID = 18;
+    static constexpr int kTableWood = 6, kShelfBooks = 9, kTvRetro = 12, kCatID = 18;
     static constexpr int kSinkVanity = 104;
 
     void SetUp() override;

@@ -53,6 +53,19 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    // Plays `level` from the main menu and wins it; returns with the win screen's buttons up.
+    void WinLevel(int level) {
+        UseLevel(level, "Plain");
+        UseLevel(level + 1, "Plain");
+        LocalStorage::SetCurrentLevelID(level);
+        StartOnMainMenu();
+        PlayLevel(level);
+        ReachGoal();
+        for (int frame = 0; frame < 600 && UI().CurrentScreenName() != "Win"; ++frame)
+            Frame();
+        ASSERT_EQ(UI().CurrentScreenName(), "Win");
+        Run(3.2f);
+    }
     // Restarts the game over the same store.
     void Restart() {
         scene->Quit();
@@ -207,6 +220,19 @@ TEST_F(RoomPopupTest, CellsOfARoomThatIsNotShownNeverTakeCoins) {
     EXPECT_FALSE(Popup().IsOwned(kSinkVanity));
 }
 
+TEST_F(RoomPopupTest, CellNamingNoItemOfItsRoomBuysNothing) {
+    LocalStorage::SetNumberOfCoin(500);
+    OpenRoom(1);
+    RoomCellView& stray = Cell(kSofaGreen);
+    stray.CellID = 999;
+    engine::LogCapture log;
+    stray.OnCellClick();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cell 999 names no item of room 1"));
+    EXPECT_EQ(LocalStorage::NumberOfCoin(), 500);
+    EXPECT_FALSE(Popup().IsOwned(999));
+    EXPECT_TRUE(Popup().IsPlaced(kSofaRed));
+}
+
 // --- Badges and everything owned ---
 
 TEST_F(RoomPopupTest, BadgesShowFromTwoHundredCoinsWhileSomethingIsLocked) {
@@ -282,6 +308,26 @@ TEST_F(RoomPopupTest, OpenedFromTheMainMenuAndClosedBackToIt) {
     EXPECT_TRUE(Find("Rooms")->Children().empty());
 }
 
+TEST_F(RoomPopupTest, OpeningClosingAndSwitchingRoomsLeavesNothingBehind) {
+    LocalStorage::SetCurrentLevelID(70);
+    LocalStorage::SetRoomCoinLastClaimed(kNow.AddHours(-3));
+    StartOnMainMenu();
+    Frame();
+    const size_t before = scene->ObjectCount();
+    for (int round = 0; round < 5; ++round) {
+        Popup().SetRoomOpenID(1);
+        Popup().OnOpen();
+        Run(0.2f);
+        Popup().OnRightButtonClick();
+        Run(0.2f);
+        Popup().OnRightButtonClick();
+        Run(0.2f);
+        Popup().OnClickClose();
+        Run(1.0f);  // the coins' flights land
+        EXPECT_EQ(scene->ObjectCount(), before) << "round " << round;
+    }
+}
+
 TEST_F(RoomPopupTest, MissingRoomAssetLeavesThePopupUsable) {
     // The rooms folder of this test lacks Room_2.
     fs::remove(assetRoot / "Room");
@@ -310,17 +356,8 @@ TEST_F(RoomPopupTest, MissingRoomAssetLeavesThePopupUsable) {
 // --- From the win screen ---
 
 TEST_F(RoomPopupTest, WinWithEnoughCoinsOpensTheRoomsAndCloseGoesOnToTheNextLevel) {
-    UseLevel(5, "Plain");
-    UseLevel(6, "Plain");
-    LocalStorage::SetCurrentLevelID(5);
-    StartOnMainMenu();
-    PlayLevel(5);
+    WinLevel(5);
     Controller().SetTotalCoinEarned(300);
-    ReachGoal();
-    for (int frame = 0; frame < 600 && UI().CurrentScreenName() != "Win"; ++frame)
-        Frame();
-    ASSERT_EQ(UI().CurrentScreenName(), "Win");
-    Run(3.2f);
     engine::Camera& camera = *engine::Camera::Main();
     const float zoomed = camera.OrthographicSize();
     Win& win = *UI().Find<Win>("Win");
@@ -343,14 +380,7 @@ TEST_F(RoomPopupTest, WinWithEnoughCoinsOpensTheRoomsAndCloseGoesOnToTheNextLeve
 }
 
 TEST_F(RoomPopupTest, WinRoomButtonComesBackToTheWinScreen) {
-    UseLevel(5, "Plain");
-    LocalStorage::SetCurrentLevelID(5);
-    StartOnMainMenu();
-    PlayLevel(5);
-    ReachGoal();
-    for (int frame = 0; frame < 600 && UI().CurrentScreenName() != "Win"; ++frame)
-        Frame();
-    Run(3.2f);
+    WinLevel(5);
     engine::Camera& camera = *engine::Camera::Main();
     const float zoomed = camera.OrthographicSize();
     const engine::Vec3 at = camera.GetTransform().Position();
@@ -365,4 +395,16 @@ TEST_F(RoomPopupTest, WinRoomButtonComesBackToTheWinScreen) {
     EXPECT_EQ(camera.OrthographicSize(), zoomed);
     EXPECT_EQ(camera.GetTransform().Position().x, at.x);
     EXPECT_EQ(Controller().currentLevelID, 6) << "still the won level's next";
+}
+
+TEST_F(RoomPopupTest, FirstWinOfLevelThirtyOpensTheBathroomWhateverTheCoins) {
+    WinLevel(30);
+    Controller().SetTotalCoinEarned(0);
+    UI().Find<Win>("Win")->OnClickNextLevel();
+    Run(1.5f);
+    ASSERT_EQ(UI().CurrentScreenName(), "RoomPopup");
+    EXPECT_EQ(CurrentRoom().ID, 2);
+    EXPECT_FALSE(CurrentRoom().isLocked) << "the stored level is 31 by now";
+    EXPECT_FALSE(IsShown("RoomPopup/unlockLv30"));
+    EXPECT_TRUE(LocalStorage::OpenRoomAtLV30());
 }

@@ -170,6 +170,20 @@ TEST_F(RoomSceneTest, PlainItemReactsToEveryTap) {
     EXPECT_EQ(CurrentRoom().currentItem.Get(), nullptr) << "a plain item is not attended";
 }
 
+TEST_F(RoomSceneTest, AnimatedItemPlaysItsClickOnceForEveryTap) {
+    OpenRoom(1);
+    RoomItem& shelf = Item(kShelfBooks);
+    ASSERT_TRUE(shelf.isChangeAnim);
+    engine::SkeletonAnimation& skeleton = *shelf.skeletonAnimation;
+    EXPECT_EQ(CurrentAnimation(skeleton), shelf.idleAnim);
+    for (int tap = 0; tap < 2; ++tap) {
+        TapItem(kShelfBooks);
+        EXPECT_EQ(CurrentAnimation(skeleton), shelf.clickAnim);
+        EXPECT_FALSE(skeleton.GetCurrent(0)->Loop);
+        Run(1.0f);
+    }
+}
+
 TEST_F(RoomSceneTest, FloorTapWalksThereAndReleasesTheAttendedItem) {
     OpenRoom(1);
     RoomItem& tv = Item(kTvRetro);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "services/Bridge.h"
+#include "services/CrossAds.h"
 #include "services/CrossAdsFrame.h"
 #include "services/CrossAdsManager.h"
 #include "tests/net/NetTestSupport.h"
@@ -205,4 +206,27 @@ TEST_F(CrossAdsTest, ADamagedRecordIsSaidAndShowsNothing) {
     engine::LogCapture log;
     Bridge::Instance()->ShowCrossAds(Container("slot"), 1.0f, 0.0f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't load Cross Ads Info"));
+}
+
+// Screens show and hide their slot object; the view follows the slot shown last.
+TEST_F(CrossAdsTest, ASlotShownTakesTheViewAndOnlyTheSlotHoldingItHidesIt) {
+    Receive(Entry(5, "/a.mp4"));
+    auto slot = [&](const char* name) {
+        engine::GameObject* object = scene->CreateObject(name);
+        object->SetActive(false);
+        object->AddComponent<engine::RectTransform>();
+        object->AddComponent<CrossAds>();
+        return object;
+    };
+    engine::GameObject* menu = slot("MainMenu/crossAds");
+    engine::GameObject* win = slot("Win/crossAds");
+    engine::GameObject& view = manager->crossAdsFrame->GetGameObject();
+    menu->SetActive(true);
+    EXPECT_EQ(view.Parent(), menu);
+    win->SetActive(true);
+    EXPECT_EQ(view.Parent(), win);
+    menu->SetActive(false);
+    EXPECT_TRUE(view.ActiveSelf()) << "the main menu no longer holds it";
+    win->SetActive(false);
+    EXPECT_FALSE(view.ActiveSelf());
 }

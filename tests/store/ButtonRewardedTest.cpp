@@ -2,9 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "services/AdsManager.h"
 #include "services/Bridge.h"
-#include "services/LocalAdAdapter.h"
+#include "services/RegisterServices.h"
 #include "tests/services/ServicesScene.h"
 #include "ui/ButtonRewarded.h"
 
@@ -13,16 +12,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         scene->CreateObject("Bridge")->AddComponent<Bridge>();
-        engine::GameObject* manager = scene->CreateObject("AdsManager");
-        auto* ads = manager->AddComponent<AdsManager>();
-        auto adapter = [&](const char* key) {
-            auto* a = scene->CreateObject(key, manager)->AddComponent<LocalAdAdapter>();
-            a->networkKey = key;
-            return a;
-        };
-        ads->max = adapter("max");
-        ads->ironSource = adapter("ironSource");
-        ads->backupAdNetwork = adapter("backup");
+        AddAdsManager(*scene);
         for (const char* key : {"max", "ironSource", "backup"})
             Network(key).SetReady(false);
         engine::GameObject* object = scene->CreateObject("btnVideo");

@@ -199,6 +199,26 @@ TEST_F(PromptsTest, DecliningTheFreeSkinKeepsItLocked) {
     EXPECT_FALSE(popup.fadeInPanel->ActiveSelf());
 }
 
+TEST_F(PromptsTest, PlayScreenOfferWearsItsSkinOnlyForAPaidVideo) {
+    UseLevel(1, "Plain");
+    StartOnMainMenu();
+    PlayLevel(1);
+    auto* offer = Screen().GetGameObject().GetComponentInChildren<UnlockRandomSkin>(true);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(offer->currentSkin, nullptr);  // picked as the screen opened
+    EXPECT_TRUE(offer->view->ActiveSelf());
+    EXPECT_EQ(offer->icon->SpritePath().path, offer->currentSkin->avt.path);
+    ItemSkin* skin = offer->currentSkin;
+    Bridge::Instance()->isLocalRewardGrantedAtOnce = false;
+    offer->OnClickItem();
+    EXPECT_FALSE(skin->IsUnlock());
+    EXPECT_EQ(offer->currentSkin, skin);
+    Bridge::Instance()->isLocalRewardGrantedAtOnce = true;
+    offer->OnClickItem();
+    EXPECT_TRUE(skin->IsInUse());
+    EXPECT_FALSE(offer->view->ActiveSelf());
+}
+
 // --- Bonus-level button ---
 
 struct BonusCase {

@@ -2,6 +2,10 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "app/Game.h"
 #include "core/LocalStorage.h"
 #include "engine/app/App.h"
@@ -9,6 +13,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/input/PointerState.h"
 #include "engine/render/CameraView.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISystem.h"
 #include "gameplay/GameController.h"
@@ -56,8 +61,14 @@ private:
 };
 
 void HidePrompts() {
-    if (UIController* ui = UIController::instance; ui && ui->popupRoot)
-        ui->popupRoot->GetGameObject().SetActive(false);
+    // A stored way through plays these itself, through their buttons: it closes a hard level's
+    // suggestion and takes a fly item.
+    constexpr std::string_view kPlayed[] = {"SuggestionPopup", "FlyItemPopup"};
+    UIController* ui = UIController::instance;
+    if (!ui || !ui->popupRoot) return;
+    for (engine::GameObject* popup : ui->popupRoot->GetGameObject().Children())
+        if (std::find(std::begin(kPlayed), std::end(kPlayed), popup->Name()) == std::end(kPlayed))
+            popup->SetActive(false);
 }
 
 LevelHost::LevelHost(const LevelRef& first, ScreenSize size) : dataDir(MakeDataDir()) {

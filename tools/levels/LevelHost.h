@@ -19,7 +19,8 @@ class Scene;
 class Level;
 
 // Levels are played by the tools on their own: the prompts a player would first dismiss (the
-// free-skin offer of some loads) are kept out of the way of the stored swipes.
+// free-skin offer of some loads) are kept out of the way of the stored swipes. The offers that
+// stored solutions play through (the hard-level suggestion, the fly items) stay.
 void HidePrompts();
 
 class LevelHost {

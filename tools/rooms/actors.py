@@ -314,3 +314,32 @@ def pet_skeleton(sprite):
     ]
     return {"bones": bones, "slots": slots, "skins": skins, "attachments": attachments,
             "animations": animations}
+
+
+def wiggle_skeleton(skins):
+    """A piece of furniture that sways a little and shakes when tapped: one bone at its bottom
+    centre, the item's picture as a skin each, named after the item."""
+    first = skins[0]
+    attachments = [{"slot": "body", "name": "body", "sprite": first[1], "y": first[2][1] / 2,
+                    "width": first[2][0], "height": first[2][1]}]
+    for name, picture, size in skins:
+        attachments.append({"slot": "body", "name": "body", "skin": name, "sprite": picture,
+                            "y": size[1] / 2, "width": size[0], "height": size[1]})
+    return {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": -first[2][1] / 2}],
+        "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
+        "skins": [{"name": name, "show": {}} for name, _, _ in skins],
+        "attachments": attachments,
+        "animations": [
+            {"name": "idle", "duration": 3.0, "timelines": [
+                _cycle("body", "rotate", 3.0, [-0.8, 0.8])]},
+            {"name": "wiggle", "duration": 0.6, "timelines": [
+                {"bone": "body", "type": "rotate", "keys": [
+                    _key(0, angle=0, curve="ease-out"), _key(0.1, angle=-6, curve="ease-in-out"),
+                    _key(0.25, angle=5, curve="ease-in-out"), _key(0.4, angle=-3, curve="ease-in-out"),
+                    _key(0.6, angle=0)]},
+                {"bone": "body", "type": "scale", "keys": [
+                    _key(0, x=1, y=1, curve="ease-out"), _key(0.15, x=1.06, y=1.06, curve="ease-in"),
+                    _key(0.6, x=1, y=1)]}]},
+        ],
+    }

@@ -36,7 +36,7 @@ def table(name, art, unlock="Coin", default=False):
 
 
 def shelf(name, art, unlock="Coin", default=False):
-    return item(name, art, (1.6, 2.75), ON_WALL, unlock, default,
+    return item(name, art, (1.6, 2.75), ON_WALL, unlock, default, wiggle="RoomShelf",
                 show=[("sparkle", (0.45, 0.3), 0.4), ("sparkle", (-0.5, 0.05), 0.3)])
 
 

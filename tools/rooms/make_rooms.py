@@ -32,6 +32,7 @@ class Writer:
     def __init__(self, check):
         self.check = check
         self.stale = []
+        self.wiggle_skins = {}  # skeleton name -> [(item, sprite, size)]
 
     def write(self, relative, text):
         file = ROOT / relative
@@ -103,7 +104,17 @@ def item_node(w, room, ID, group, spec):
         else:
             size = w.svg(name, art())
             picture = sprite(name)
-        components.append(renderer(picture, size, order))
+        if spec.get("wiggle"):
+            # Drawn by a skeleton of its group, one skin an item, so that a tap can shake it.
+            skeleton = spec["wiggle"]
+            w.wiggle_skins.setdefault(skeleton, []).append((name, picture, size))
+            components.append(comp("SkeletonAnimation", skeletonDataAsset=f"Room/Skeletons/{skeleton}",
+                                   initialSkinName=name, animationName="idle", loop=True,
+                                   sortingOrder=order))
+            fields.update(isChangeAnim=True, skeletonAnimation=f"#{key}", idleAnim="idle",
+                          clickAnim="wiggle")
+        else:
+            components.append(renderer(picture, size, order))
         if spec.get("tappable", True):
             components.append(trigger((size[0] * 0.85, size[1] * 0.85)))
         shows = []
@@ -150,9 +161,10 @@ def room_prefab(w, room):
     back = w.svg(f"room{room['id']}_back", room["back"]())
     spots = lambda prefix, points: [node(f"{prefix}_{i}", position=p, node_id=f"{prefix}_{i}")
                                     for i, p in enumerate(points)]
-    content = [node("Background", [renderer(sprite(f"room{room['id']}_back"), back, cat.BACK)],
-                    position=(0, 2.5)),
-               node("Floor", [comp("MovingZone"), trigger((5.6, 1.7))], position=(0, -0.2))]
+    # The bare room stays in sight while the level has not opened it; the rest is its content.
+    background = node("Background", [renderer(sprite(f"room{room['id']}_back"), back, cat.BACK)],
+                      position=(0, 2.5))
+    content = [node("Floor", [comp("MovingZone"), trigger((5.6, 1.7))], position=(0, -0.2))]
     content += items
     content.append(node("MC", [comp("SkeletonAnimation", skeletonDataAsset="Room/Skeletons/RoomMan",
                                     animationName="idle", loop=True,
@@ -176,7 +188,7 @@ def room_prefab(w, room):
         "sleepAnim": "sleep", "sleepSounds": "Sounds/room_sleep", "sleepPos": "#sleep",
     }
     root = node(f"Room_{room['id']}", [comp("Room", **fields), comp("InputManager")],
-                [node("Container", children=content, node_id="container")],
+                [background, node("Container", children=content, node_id="container")],
                 position=ROOM_POSITION, node_id="root")
     root["scale"] = ROOM_SCALE
     w.json(f"Room/Room_{room['id']}.json", {"root": root})
@@ -209,6 +221,8 @@ def main():
     coin_prefab(w)
     for room in cat.ROOMS:
         room_prefab(w, room)
+    for skeleton, skins in w.wiggle_skins.items():
+        w.json(f"Room/Skeletons/{skeleton}.json", actors.wiggle_skeleton(skins))
     popup.write(w, cat.ROOMS, sprite)
     if w.check:
         for file in w.stale:

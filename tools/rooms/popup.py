@@ -200,7 +200,8 @@ def room_tab(sprite, room):
 
 
 def banner(sprite, name, level, title):
-    return ui(name, [rect_at((0.5, 0.7), (820, 410), (0, 0)), image(sprite("ui_banner"))], [
+    return ui(name, [rect_at((0.5, PANEL_SHARE / 2), (820, 410), (0, -20)),
+                     image(sprite("ui_banner"))], [
         ui("Lock", [rect_at((0.5, 1), (110, 122), (0, -100)), image(sprite("ui_lock"))]),
         ui("Text", [rect_at((0.5, 0.5), (740, 200), (0, -50))] +
            text(f"Reach level {level}\nto open the {title.lower()}", 60))],
@@ -216,10 +217,11 @@ def write(w, rooms, sprite):
         button("btnClose", "Sprites/UI/BtnClose", (0, 1), (130, 130), (100, -110), "btnClose"),
         button("leftButton", sprite("ui_arrow_left"), (0, 0.7), (130, 130), (80, 0), "left"),
         button("rightButton", sprite("ui_arrow_right"), (1, 0.7), (130, 130), (-80, 0), "right"),
-        banner(sprite, "unlockLv30", 30, rooms[1]["title"]),
-        banner(sprite, "unlockLv60", 60, rooms[2]["title"]),
         ui("Panel", [stretch((0, 0), (1, PANEL_SHARE)), image(sprite("ui_panel"), raycast=True)],
            [room_tab(sprite, room) for room in rooms]),
+        # A room not open yet shows empty above its banner, where its cells would be.
+        banner(sprite, "unlockLv30", 30, rooms[1]["title"]),
+        banner(sprite, "unlockLv60", 60, rooms[2]["title"]),
     ]
     fields = {"container": "#container", "roomParent": "", "roomTittleText": "#title",
               "btnClose": "#btnClose", "leftButton": "#left", "rightButton": "#right",

@@ -73,11 +73,12 @@ HATS = {
 <circle cx="100" cy="76" r="7" fill="#FFD166" {O}/>
 <path d="M100 76 L160 90 L160 124" fill="none" stroke="#FFD166" stroke-width="6" stroke-linecap="round"/>
 <rect x="152" y="120" width="16" height="22" rx="4" fill="#FFD166" {O}/>''',
-    16: f'''<path d="M44 124 Q44 56 100 54 Q156 56 156 124 Z" fill="#FFC531" {O}/>
-<path d="M100 56 Q60 30 78 8 Q104 12 122 8 Q140 30 100 56 Z" fill="#E63946" {O}/>
-<path d="M86 14 Q96 34 100 54 M112 12 Q106 34 100 54" fill="none" stroke="#B82833" stroke-width="5"/>
+    16: f'''<path d="M34 76 Q100 -8 166 76 L144 82 Q100 26 56 82 Z" fill="#E63946" {O}/>
+<path d="M62 56 L70 70 M82 40 L86 58 M100 34 L100 52 M118 40 L114 58 M138 56 L130 70" stroke="#B82833" stroke-width="5" stroke-linecap="round"/>
+<path d="M44 124 Q44 62 100 60 Q156 62 156 124 Z" fill="#FFC531" {O}/>
 <rect x="40" y="108" width="120" height="20" rx="8" fill="#E0A100" {O}/>
-<path d="M62 100 Q62 74 80 64" {SHINE}/>''',
+<path d="M100 62 L100 108" stroke="#E0A100" stroke-width="8"/>
+<path d="M62 100 Q62 78 80 68" {SHINE}/>''',
     17: f'''<path d="M38 112 Q50 30 110 28 Q160 30 176 84 Q150 62 130 66 Q158 96 150 112 Z" fill="#E63946" {O}/>
 <circle cx="178" cy="88" r="16" fill="#FFFFFF" {O}/>
 <rect x="28" y="104" width="144" height="30" rx="14" fill="#FFFFFF" {O}/>''',

@@ -93,7 +93,8 @@ def store_page(kind, pages, group_id):
                                                graphic="#%s_dot%d_on" % (tag, p))], [
             obj("On", [stretch(), image("Store/UI/DotOn")], id="%s_dot%d_on" % (tag, p))],
             id="%s_dot%d" % (tag, p)))
-    view = obj("PageView", [stretch(), comp("RectMask2D"),
+    # An invisible target over the whole page area, so a drag turns the page wherever it starts.
+    view = obj("PageView", [stretch(), image("", True, color="#FFFFFF00"), comp("RectMask2D"),
                             comp("PageView", content="#%s_content" % tag, viewport="#%s_view" % tag)],
                [obj("Content", [rect((900, 810), anchor=(0, 0.5), pivot=(0, 0.5))], page_objs,
                     id="%s_content" % tag)], id="%s_view" % tag)
@@ -189,7 +190,7 @@ def store_popup():
         preview(),
         obj("Hint", [rect((500, 160), (170, 480))] + text(
             "Dress up your stickman!", 46, color="#2B2D42", outline=False)),
-        obj("Tabs", [rect((960, 120), (0, 250))], [
+        obj("Tabs", [rect((960, 120), (0, 282))], [
             tab("Hat", "Hats", "#page_hat", -310), tab("Skin", "Skins", "#page_skin", 0),
             tab("Item", "Items", "#page_item", 310)]),
         obj("Pages", [rect((900, 810), (0, -180))], pages),

@@ -203,7 +203,7 @@ def h_ladder():
 
 
 SPRITES = {
-    "CellClaimed": cell(GREY, GREY_DARK, "\n" + tick(196, 56, 1.0)),
+    "CellClaimed": cell(GREY, GREY_DARK, "\n" + tick(200, 236, 0.9)),
     "CellAvailable": cell(YELLOW, YELLOW_DARK),
     "CellUnavailable": cell(CREAM, "#E2CFAE"),
     "CellHighlight": svg(280, 330, (

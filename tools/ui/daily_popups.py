@@ -174,8 +174,28 @@ def calendar_panel():
     for i, reward in enumerate(CALENDAR[:6]):
         row, col = divmod(i, 3)
         cells.append(calendar_cell(i + 1, reward, ((col - 1) * 280, 330 - row * 340), size))
-    cells.append(calendar_cell(7, CALENDAR[6], (0, -360), (520, 290)))
+    cells.append(calendar_cell(7, CALENDAR[6], (-70, -360), (520, 290)))
+    cells.append(skin_offer((345, -360)))
     return node("CalendarPanel", rect((960, 1200), (0, -110)), [], cells, id="calendarPanel")
+
+
+def skin_offer(pos):
+    """The store's free-skin offer (a pool skin for a video), beside the last day."""
+    return node("UnlockRandomSkin", stretch(), [{"type": "UnlockRandomSkin", "fields": {
+        "icon": "#offerIcon", "view": "#offer", "changeSize": True}}], [
+        node("btnOffer", rect((190, 210), pos),
+             [image("Store/UI/OfferFrame", True), {"type": "Button"}, {"type": "BaseButton"},
+              {"type": "ButtonRewarded", "fields": {"availableObject": "#offerReady",
+                                                    "unavailableObject": "#offerLoading"}}], [
+            node("icon", rect((130, 130), (0, 22)), [image("", isPreservingAspect=True)],
+                 id="offerIcon"),
+            label("Free", "Free", 40, (120, 50), (-14, -70)),
+            node("AdReady", rect((52, 40), (58, -70)), [image("Sprites/UI/Video")],
+                 id="offerReady"),
+            node("AdLoading", rect((52, 40), (58, -70)), [image("Store/UI/VideoOff")],
+                 active=False, id="offerLoading"),
+        ], active=False, id="offer"),
+    ], id="unlockRandomSkin")
 
 
 def quest_row(index, quest, pos):
@@ -260,7 +280,8 @@ def daily_reward():
     fields = {"background": "#background", "container": "#container", "ScaleContainer": False,
               "btnClose": "#btnClose", "btnNotificationPath": "Container/btnDailyReward/Badge",
               "rewards": [f"#day{i + 1}" for i in range(len(CALENDAR))],
-              "toggles": ["#tabCalendar", "#tabQuests"], "quests": "#questPanel"}
+              "toggles": ["#tabCalendar", "#tabQuests"], "quests": "#questPanel",
+              "unlockRandomSkin": "#unlockRandomSkin"}
     return popup_root("DailyReward", {"type": "DailyReward", "fields": fields}, [
         dim(),
         frame(size, (0, 0), [

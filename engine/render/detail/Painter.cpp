@@ -118,14 +118,16 @@ void AlphaOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
 
 // ---- set-up ---------------------------------------------------------------------------------
 
-Painter::Painter(SDL_Renderer* renderer, bool isBatched, size_t spriteCacheBytes,
-                 size_t textCacheBytes, RenderStats& stats)
+Painter::Painter(SDL_Renderer* renderer, bool isBatched, const CacheLimits& limits,
+                 RenderStats& stats)
     : renderer(renderer),
       isBatched(isBatched),
       stats(stats),
-      spriteCache(spriteCacheBytes),
-      textCache(textCacheBytes) {
+      spriteCache(limits.spriteBytes),
+      textCache(limits.textBytes),
+      idleFrames(limits.idleFrames) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (isBatched) atlas = std::make_unique<GlyphAtlas>(renderer);
     constexpr int kSize = 16;
     constexpr int kCell = 4;
     SDL_Surface* checker =
@@ -157,6 +159,15 @@ void Painter::UpdateCacheStats() {
     stats.spriteCacheBytes = spriteCache.Bytes();
     stats.spriteCacheEntries = spriteCache.Count();
     stats.spriteCacheEvictions = spriteCache.Evictions();
+    stats.spriteFrameBytes = spriteCache.FrameBytes();
+    stats.textCacheBytes = textCache.Bytes() + (atlas ? atlas->Bytes() : 0);
+}
+
+void Painter::BeginFrame() {
+    ++frame;
+    isStandInDrawn = false;
+    spriteCache.BeginFrame(idleFrames);
+    textCache.BeginFrame(idleFrames);
 }
 
 // ---- the list -------------------------------------------------------------------------------
@@ -260,6 +271,12 @@ void Painter::Geometry(SDL_Texture* texture, int indexCount) {
                            indices.data(), indexCount);
         ++stats.drawCalls;
         return;
+    }
+    // Solid triangles sample the atlas's white block, so they join the batch of the text around.
+    if (texture == nullptr && atlas && atlas->Texture() != nullptr) {
+        texture = atlas->Texture();
+        for (SDL_Vertex& v : vertices)
+            v.tex_coord = {atlas->WhiteUv(), atlas->WhiteUv()};
     }
     if (recording != nullptr) {
         recording->calls.push_back({texture, clipArea, static_cast<int>(recording->vertices.size()),
@@ -511,6 +528,10 @@ void Painter::DrawText(const TextDraw& item, const Affine2& view) {
     int wrapPx = item.wrapWidth > 0
                      ? std::max(1, static_cast<int>(std::lround(item.wrapWidth / unitsPerPx)))
                      : 0;
+    if (atlas) {
+        DrawTextGlyphs(*item.font.Data(), item, m, px, outlinePx, wrapPx, unitsPerPx);
+        return;
+    }
     TextureView t = TextTexture(*item.font.Data(), item, px, outlinePx, wrapPx);
     if (t.texture == nullptr) return;
     Vec2 size{t.width * unitsPerPx, t.height * unitsPerPx};
@@ -519,6 +540,130 @@ void Painter::DrawText(const TextDraw& item, const Affine2& view) {
     if (t.outline != nullptr && item.outlineColor.a > 0.0f)
         CopyQuad(t.outline, t.width, t.height, {0, 0, 1, 1}, q, item.outlineColor);
     CopyQuad(t.texture, t.width, t.height, {0, 0, 1, 1}, q, item.color);
+}
+
+// The block is placed as the software copy places its texture (whole-pixel size around a snapped
+// centre), and each glyph box inside it at its own pixels, so unturned text stays crisp.
+void Painter::DrawTextGlyphs(FontData& font, const TextDraw& item, const Affine2& m, int sizePx,
+                             int outlinePx, int wrapPx, float unitsPerPx) {
+    const GlyphRun* run = Glyphs(font, item, sizePx, outlinePx, wrapPx);
+    if (run == nullptr || run->glyphs.empty()) return;
+    Vec2 size{run->width * unitsPerPx, run->height * unitsPerPx};
+    Quad q = MakeQuad(m, size, item.pivot, item.space);
+    if (!IsVisible(QuadBounds(q))) return;
+    float lu = q.across.Length();
+    float lv = q.down.Length();
+    if (lu < 1e-6f || lv < 1e-6f) return;
+    Vec2 center = q.origin + (q.across + q.down) * 0.5f;
+    float w = std::max(1.0f, Snap(lu));
+    float h = std::max(1.0f, Snap(lv));
+    Vec2 ax = q.across * (w / lu / static_cast<float>(run->width));
+    Vec2 ay = q.down * (h / lv / static_cast<float>(run->height));
+    Vec2 origin{Snap(center.x - w * 0.5f), Snap(center.y - h * 0.5f)};
+    bool isUpright = std::fabs(q.across.y) < 1e-4f && std::fabs(q.down.x) < 1e-4f &&
+                     q.across.x > 0 && q.down.y > 0;
+    if (!isUpright)
+        origin =
+            center -
+            (ax * static_cast<float>(run->width) + ay * static_cast<float>(run->height)) * 0.5f;
+    SDL_Color fill = ToSdl(item.color);
+    SDL_Color outline = ToSdl(item.outlineColor);
+    vertices.clear();
+    indices.clear();
+    for (const PlacedGlyph& g : run->glyphs) {
+        SDL_Color c = g.isOutline ? outline : fill;
+        if (c.a == 0) continue;
+        Vec2 p = origin + ax * g.x + ay * g.y;
+        Vec2 across = ax * g.width;
+        Vec2 down = ay * g.height;
+        int base = static_cast<int>(vertices.size());
+        vertices.push_back({{p.x, p.y}, c, {g.u0, g.v0}});
+        vertices.push_back({{p.x + across.x, p.y + across.y}, c, {g.u1, g.v0}});
+        vertices.push_back({{p.x + across.x + down.x, p.y + across.y + down.y}, c, {g.u1, g.v1}});
+        vertices.push_back({{p.x + down.x, p.y + down.y}, c, {g.u0, g.v1}});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    Geometry(atlas->Texture(), static_cast<int>(indices.size()));
+}
+
+// Laid out once per text and size while the atlas keeps its glyphs; a full atlas starts over
+// (after the batch that samples it has gone out) and the text is laid out again.
+const Painter::GlyphRun* Painter::Glyphs(FontData& font, const TextDraw& item, int sizePx,
+                                         int outlinePx, int wrapPx) {
+    constexpr size_t kMaxRuns = 1024;
+    std::string key = std::to_string(font.id) + ' ' + std::to_string(sizePx) + ' ' +
+                      std::to_string(outlinePx) + ' ' + std::to_string(wrapPx) + ' ' +
+                      std::to_string(static_cast<int>(item.align)) + ' ' + item.text;
+    auto it = glyphRuns.find(key);
+    if (it != glyphRuns.end()) {
+        ++stats.textCacheHits;
+        return &it->second;
+    }
+    if (font.At(sizePx) == nullptr) return nullptr;
+    ++stats.textRenders;
+    if (glyphRuns.size() >= kMaxRuns) glyphRuns.clear();
+    GlyphRun run;
+    if (!LayOutGlyphs(font, item, sizePx, outlinePx, wrapPx, run)) {
+        FlushBatch();
+        atlas->Reset();
+        glyphRuns.clear();
+        run = {};
+        if (!LayOutGlyphs(font, item, sizePx, outlinePx, wrapPx, run)) return nullptr;
+    }
+    return &glyphRuns.emplace(std::move(key), std::move(run)).first->second;
+}
+
+// The block as the software path renders it: lines of the same layout, aligned the same way,
+// the outline pass grown by the outline and drawn under the fill. The line's shaper places
+// glyphs at fractions of a pixel, so summed whole-pixel advances drift along a line: each pen is
+// read instead from the width of the line up to and with its glyph, less the glyph's advance.
+// False when the atlas has no room for a glyph.
+bool Painter::LayOutGlyphs(FontData& font, const TextDraw& item, int sizePx, int outlinePx,
+                           int wrapPx, GlyphRun& run) {
+    TTF_Font* face = font.At(sizePx);
+    TextLayout layout = LayOutText(face, item.text, wrapPx);
+    run.width = layout.width + 2 * outlinePx;
+    run.height = layout.height + 2 * outlinePx;
+    if (run.width <= 0 || run.height <= 0) return true;
+    const float side = static_cast<float>(atlas->Side());
+    std::vector<PlacedGlyph> fills;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        int spare = layout.width - line.width;
+        int x0 = item.align == TextAlign::Left    ? 0
+                 : item.align == TextAlign::Right ? spare
+                                                  : spare / 2;
+        int top = outlinePx + static_cast<int>(i) * layout.lineSkip;
+        DecodeUtf8(line.text, codepoints, codepointEnds);
+        for (size_t k = 0; k < codepoints.size(); ++k) {
+            const uint32_t cp = codepoints[k];
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            TTF_GlyphMetrics32(face, cp, &minX, &maxX, &minY, &maxY, &advance);
+            int upTo = 0;
+            int height = 0;
+            TTF_SizeUTF8(face, line.text.substr(0, codepointEnds[k]).c_str(), &upTo, &height);
+            const int pen = outlinePx + x0 + std::max(0, upTo - std::max(advance, maxX));
+            for (int pass = outlinePx > 0 ? 0 : 1; pass < 2; ++pass) {
+                bool isOutline = pass == 0;
+                int grow = isOutline ? outlinePx : 0;
+                const GlyphAtlas::Glyph* g = atlas->Find(font.id, face, sizePx, grow, cp);
+                if (g == nullptr) return false;
+                if (g->width == 0) continue;
+                PlacedGlyph placed{static_cast<float>(pen + g->left),
+                                   static_cast<float>(top - grow),
+                                   static_cast<float>(g->width),
+                                   static_cast<float>(g->height),
+                                   static_cast<float>(g->x) / side,
+                                   static_cast<float>(g->y) / side,
+                                   static_cast<float>(g->x + g->width) / side,
+                                   static_cast<float>(g->y + g->height) / side,
+                                   isOutline};
+                (isOutline ? run.glyphs : fills).push_back(placed);
+            }
+        }
+    }
+    run.glyphs.insert(run.glyphs.end(), fills.begin(), fills.end());
+    return true;
 }
 
 // ---- meshes ---------------------------------------------------------------------------------
@@ -587,7 +732,18 @@ Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, f
     TextureKey key{sprite.id, bucket, {}};
     if (CachedTexture* hit = spriteCache.Find(key)) {
         ++stats.spriteCacheHits;
+        if (isBatched) TrackSize(sprite.id, bucket, true);
         return {hit->texture, nullptr, hit->width, hit->height};
+    }
+    if (isBatched) {
+        std::optional<int> held = TrackSize(sprite.id, bucket, false);
+        CachedTexture* shown = held ? spriteCache.Find({sprite.id, *held, {}}) : nullptr;
+        if (shown != nullptr) {
+            ++stats.spriteCacheHits;
+            isStandInDrawn = true;
+            return {shown->texture, nullptr, shown->width, shown->height};
+        }
+        sizes[sprite.id].drawn = bucket;
     }
     ++stats.spriteCacheMisses;
     ++stats.svgRasterisations;
@@ -621,6 +777,36 @@ Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, f
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     CachedTexture& stored = spriteCache.Insert(key, entry);
     return {stored.texture, nullptr, stored.width, stored.height};
+}
+
+// A sprite drawn at one size a frame whose size keeps changing (a zoom, a pop) is drawn from the
+// raster it had, scaled, until it has held a new size for a few frames; a zoom then costs one
+// large raster at its end rather than one at every step of it, each a hitch and all held at
+// once. Returns the bucket to draw from instead of rasterising `bucket`, if any.
+std::optional<int> Painter::TrackSize(uint64_t spriteId, int bucket, bool isCached) {
+    constexpr int kSettleFrames = 6;
+    constexpr size_t kMaxTracked = 4096;
+    if (sizes.size() > kMaxTracked) sizes.clear();
+    SizeTrack& t = sizes[spriteId];
+    if (t.frame != frame) {
+        t.wasSingle = t.frame == frame - 1 && !t.isMixed;
+        t.previousDrawn = t.drawn;
+        t.frame = frame;
+        t.asked = bucket;
+        t.isMixed = false;
+    } else if (bucket != t.asked) {
+        t.isMixed = true;  // two sizes in one frame: two instances, each gets its own raster
+    }
+    t.drawn = bucket;
+    if (isCached || !t.wasSingle || t.isMixed || t.previousDrawn == bucket) return std::nullopt;
+    if (t.wantedFrame != frame) {
+        t.heldFrames = t.wanted == bucket && t.wantedFrame == frame - 1 ? t.heldFrames + 1 : 1;
+        t.wanted = bucket;
+        t.wantedFrame = frame;
+    }
+    if (t.heldFrames >= kSettleFrames) return std::nullopt;
+    t.drawn = t.previousDrawn;  // what this frame really draws, for the next one to keep using
+    return t.previousDrawn;
 }
 
 Painter::TextureView Painter::BitmapTexture(SpriteData& sprite) {

@@ -6,6 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Affine2.h"
@@ -15,6 +19,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/detail/DrawListData.h"
 #include "engine/render/detail/DrawRecording.h"
+#include "engine/render/detail/GlyphAtlas.h"
 #include "engine/render/detail/Stroke.h"
 #include "engine/render/detail/TextureCache.h"
 
@@ -25,13 +30,22 @@ struct FontData;
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, bool isBatched, size_t spriteCacheBytes, size_t textCacheBytes,
-            RenderStats& stats);
+    struct CacheLimits {
+        size_t spriteBytes = 0;
+        size_t textBytes = 0;
+        int64_t idleFrames = 0;  // drawn frames a texture is kept unused
+    };
+    Painter(SDL_Renderer* renderer, bool isBatched, const CacheLimits& limits, RenderStats& stats);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    // Before the first Draw of a frame.
+    void BeginFrame();
     void Draw(const DrawListData& list, const CameraView& camera);
+    // This frame drew a sprite from a raster of another size while its size settles: the same
+    // frame drawn again would come out sharper.
+    bool IsStandInDrawn() const { return isStandInDrawn; }
     void SetSpriteCacheLimit(size_t bytes);
     // Batched only: each item's call is also copied into `into` (null stops).
     void Record(DrawRecording* into) { recording = into; }
@@ -75,14 +89,34 @@ private:
     TextureView SpriteTexture(SpriteData& sprite, float pixelWidth, float pixelHeight);
     TextureView SvgTexture(SpriteData& sprite, float pixelWidth, float pixelHeight);
     TextureView BitmapTexture(SpriteData& sprite);
+    std::optional<int> TrackSize(uint64_t spriteId, int bucket, bool isCached);
     TextureView TextTexture(FontData& font, const TextDraw& item, int sizePx, int outlinePx,
                             int wrapPx);
+
+    // Batched text: the block's glyph boxes, in its pixels, and where they are in the atlas.
+    struct PlacedGlyph {
+        float x, y, width, height;
+        float u0, v0, u1, v1;
+        bool isOutline;
+    };
+    struct GlyphRun {
+        int width = 0;
+        int height = 0;
+        std::vector<PlacedGlyph> glyphs;  // outlines first
+    };
+    void DrawTextGlyphs(FontData& font, const TextDraw& item, const Affine2& m, int sizePx,
+                        int outlinePx, int wrapPx, float unitsPerPx);
+    const GlyphRun* Glyphs(FontData& font, const TextDraw& item, int sizePx, int outlinePx,
+                           int wrapPx);
+    bool LayOutGlyphs(FontData& font, const TextDraw& item, int sizePx, int outlinePx, int wrapPx,
+                      GlyphRun& run);
 
     SDL_Renderer* renderer;
     const bool isBatched;
     RenderStats& stats;
     TextureCache spriteCache;
     TextureCache textCache;
+    int64_t idleFrames;
     SDL_Texture* placeholder = nullptr;
     Rect visible;  // output size, narrowed by the current clip
     int currentClip = kNoClip;
@@ -97,6 +131,25 @@ private:
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
     DrawRecording* recording = nullptr;
+    std::unique_ptr<GlyphAtlas> atlas;                    // batched only
+    std::unordered_map<std::string, GlyphRun> glyphRuns;  // laid out on the atlas as it is now
+    std::vector<uint32_t> codepoints;
+    std::vector<size_t> codepointEnds;
+    // Batched: the size buckets each SVG sprite was drawn at, frame by frame.
+    struct SizeTrack {
+        int64_t frame = -2;
+        int asked = 0;  // the first bucket asked for this frame
+        int drawn = 0;  // the bucket this frame drew from
+        bool isMixed = false;
+        bool wasSingle = false;  // last frame drew it at one size
+        int previousDrawn = 0;
+        int wanted = 0;  // a new bucket, and since when it is asked for
+        int64_t wantedFrame = -2;
+        int heldFrames = 0;
+    };
+    std::unordered_map<uint64_t, SizeTrack> sizes;
+    int64_t frame = 0;
+    bool isStandInDrawn = false;
 };
 
 }  // namespace engine::detail

@@ -13,26 +13,42 @@ size_t TextureKeyHash::operator()(const TextureKey& key) const {
     return h;
 }
 
+void TextureCache::BeginFrame(int64_t idleFrames) {
+    ++frame;
+    while (!entries.empty() && entries.back().lastFrame < frame - idleFrames)
+        EvictLast();
+}
+
 CachedTexture* TextureCache::Find(const TextureKey& key) {
     auto it = index.find(key);
     if (it == index.end()) return nullptr;
     if (it->second != entries.begin()) entries.splice(entries.begin(), entries, it->second);
-    return &it->second->second;
+    it->second->lastFrame = frame;
+    return &it->second->texture;
 }
 
 CachedTexture& TextureCache::Insert(const TextureKey& key, const CachedTexture& entry) {
     auto it = index.find(key);
     if (it != index.end()) {
-        bytes -= it->second->second.bytes;
-        Destroy(it->second->second);
+        bytes -= it->second->texture.bytes;
+        Destroy(it->second->texture);
         entries.erase(it->second);
         index.erase(it);
     }
-    entries.emplace_front(key, entry);
+    entries.push_front({key, entry, frame});
     index.emplace(key, entries.begin());
     bytes += entry.bytes;
     EvictOverLimit();
-    return entries.front().second;
+    return entries.front().texture;
+}
+
+size_t TextureCache::FrameBytes() const {
+    size_t used = 0;
+    for (const Entry& e : entries) {
+        if (e.lastFrame != frame) break;  // most recently used first
+        used += e.texture.bytes;
+    }
+    return used;
 }
 
 void TextureCache::SetLimit(size_t limit) {
@@ -42,21 +58,24 @@ void TextureCache::SetLimit(size_t limit) {
 
 void TextureCache::Clear() {
     for (Entry& e : entries)
-        Destroy(e.second);
+        Destroy(e.texture);
     entries.clear();
     index.clear();
     bytes = 0;
 }
 
 void TextureCache::EvictOverLimit() {
-    while (bytes > byteLimit && entries.size() > 1) {
-        Entry& last = entries.back();
-        bytes -= last.second.bytes;
-        Destroy(last.second);
-        index.erase(last.first);
-        entries.pop_back();
-        ++evictions;
-    }
+    while (bytes > byteLimit && entries.size() > 1)
+        EvictLast();
+}
+
+void TextureCache::EvictLast() {
+    Entry& last = entries.back();
+    bytes -= last.texture.bytes;
+    Destroy(last.texture);
+    index.erase(last.key);
+    entries.pop_back();
+    ++evictions;
 }
 
 void TextureCache::Destroy(CachedTexture& entry) {

@@ -1,7 +1,8 @@
 #pragma once
 // Textures made from sprites and text, least recently used first out once their pixel memory
-// passes the limit. The entry just added is never evicted, so one picture larger than the
-// limit still draws.
+// passes the limit, and any that no frame has drawn for a while: what a level (or a screen) left
+// behind is freed soon after it goes, not only once the limit is reached. The entry just added is
+// never evicted, so one picture larger than the limit still draws.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +42,9 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Marks the entry as just used.
+    // A frame is being drawn: entries that the last `idleFrames` drawn frames did not use go.
+    void BeginFrame(int64_t idleFrames);
+    // Marks the entry as used by this frame.
     CachedTexture* Find(const TextureKey& key);
     // Takes ownership of the entry's textures.
     CachedTexture& Insert(const TextureKey& key, const CachedTexture& entry);
@@ -51,15 +54,23 @@ public:
     size_t Bytes() const { return bytes; }
     size_t Count() const { return entries.size(); }
     int64_t Evictions() const { return evictions; }
+    // Pixel memory of the entries this frame has used so far.
+    size_t FrameBytes() const;
 
 private:
-    using Entry = std::pair<TextureKey, CachedTexture>;
+    struct Entry {
+        TextureKey key;
+        CachedTexture texture;
+        int64_t lastFrame = 0;
+    };
+    void EvictLast();
     void EvictOverLimit();
     static void Destroy(CachedTexture& entry);
 
     size_t byteLimit;
     size_t bytes = 0;
     int64_t evictions = 0;
+    int64_t frame = 0;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<TextureKey, std::list<Entry>::iterator, TextureKeyHash> index;
 };

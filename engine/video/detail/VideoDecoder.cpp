@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <bit>
 #include <mutex>
 
 namespace engine {
@@ -46,7 +47,16 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
 }
 
 VideoDecoder::~VideoDecoder() {
+    if (worker.joinable()) {
+        {
+            std::lock_guard lock(mutex);
+            isStopping = true;
+        }
+        changed.notify_all();
+        worker.join();
+    }
     sws_freeContext(scaler);
+    sws_freeContext(argbScaler);
     av_packet_free(&packet);
     av_frame_free(&ahead);
     avcodec_free_context(&codec);
@@ -126,23 +136,68 @@ bool VideoDecoder::DecodeAhead() {
     // A file that states no length, or too short a one, ends after its last frame.
     duration = std::max(duration, aheadTime + 1.0 / frameRate);
     hasAhead = true;
+    ConvertAhead();
     return true;
 }
 
-void VideoDecoder::TakeAhead(uint8_t* rgba) {
-    if (!hasAhead) return;
-    scaler = sws_getCachedContext(scaler, ahead->width, ahead->height,
-                                  static_cast<AVPixelFormat>(ahead->format), width, height,
-                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (scaler) {
-        uint8_t* planes[4] = {rgba, nullptr, nullptr, nullptr};
+void VideoDecoder::ConvertAhead() {
+    auto convert = [&](SwsContext*& context, AVPixelFormat to, std::vector<uint8_t>& out) {
+        out.resize(static_cast<size_t>(width) * height * 4);
+        context = sws_getCachedContext(context, ahead->width, ahead->height,
+                                       static_cast<AVPixelFormat>(ahead->format), width, height, to,
+                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!context) return;
+        uint8_t* planes[4] = {out.data(), nullptr, nullptr, nullptr};
         int strides[4] = {width * 4, 0, 0, 0};
-        sws_scale(scaler, ahead->data, ahead->linesize, 0, ahead->height, planes, strides);
+        sws_scale(context, ahead->data, ahead->linesize, 0, ahead->height, planes, strides);
+    };
+    convert(scaler, AV_PIX_FMT_RGBA, aheadPixels);
+    // SDL's 32-bit ARGB words, as they lie in memory.
+    convert(argbScaler,
+            std::endian::native == std::endian::little ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB,
+            aheadArgb);
+}
+
+void VideoDecoder::TakeAhead(uint8_t* rgba, uint8_t* argb) {
+    Wait();
+    if (!hasAhead) return;
+    std::copy(aheadPixels.begin(), aheadPixels.end(), rgba);
+    std::copy(aheadArgb.begin(), aheadArgb.end(), argb);
+    WorkAhead();
+}
+
+void VideoDecoder::Wait() const {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !isWorking; });
+}
+
+void VideoDecoder::WorkAhead() {
+    if (!worker.joinable()) worker = std::thread([this] { WorkerLoop(); });
+    {
+        std::lock_guard lock(mutex);
+        isWorking = true;
     }
-    DecodeAhead();
+    changed.notify_all();
+}
+
+void VideoDecoder::WorkerLoop() {
+    for (;;) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return isWorking || isStopping; });
+            if (isStopping) return;
+        }
+        DecodeAhead();
+        {
+            std::lock_guard lock(mutex);
+            isWorking = false;
+        }
+        changed.notify_all();
+    }
 }
 
 bool VideoDecoder::Rewind() {
+    Wait();
     AVStream* stream = format->streams[streamIndex];
     int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
     aheadIndex = -1;
@@ -156,6 +211,8 @@ bool VideoDecoder::Rewind() {
     double knownDuration = duration;
     sws_freeContext(scaler);
     scaler = nullptr;
+    sws_freeContext(argbScaler);
+    argbScaler = nullptr;
     av_packet_free(&packet);
     av_frame_free(&ahead);
     avcodec_free_context(&codec);

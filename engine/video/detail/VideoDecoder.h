@@ -1,11 +1,20 @@
 #pragma once
 // FFmpeg behind VideoPlayer: demuxes the best video stream of a file and decodes it one frame
 // ahead, so the player can tell when the next frame is due before showing it.
+//
+// The frame after the one taken is decoded and converted to RGBA on the decoder's own thread,
+// so a frame step only copies pixels. Every call waits for that work first (it has a whole frame
+// interval to finish, so in practice nothing waits), and the frames are the same as when decoded
+// in line: playback stays deterministic.
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 struct AVFormatContext;
 struct AVCodecContext;
@@ -27,24 +36,46 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     double FrameRate() const { return frameRate; }
-    double Duration() const { return duration; }
+    double Duration() const {
+        Wait();
+        return duration;
+    }
 
     // A decoded frame waits to be shown.
-    bool HasAhead() const { return hasAhead; }
+    bool HasAhead() const {
+        Wait();
+        return hasAhead;
+    }
     // Seconds from the start of the stream at which the waiting frame is due.
-    double AheadTime() const { return aheadTime; }
-    int64_t AheadIndex() const { return aheadIndex; }
-    // Writes the waiting frame's pixels (Width × Height × 4 bytes, RGBA) and decodes the next.
-    void TakeAhead(uint8_t* rgba);
+    double AheadTime() const {
+        Wait();
+        return aheadTime;
+    }
+    int64_t AheadIndex() const {
+        Wait();
+        return aheadIndex;
+    }
+    // Writes the waiting frame's pixels (Width × Height × 4 bytes, RGBA, and the same in the
+    // sprite bitmap's ARGB words) and decodes the next.
+    void TakeAhead(uint8_t* rgba, uint8_t* argb);
     // Back to the first frame (waiting again); false when the stream cannot be read again.
     bool Rewind();
     // Damaged packets skipped so far.
-    int DamagedPackets() const { return damagedPackets; }
+    int DamagedPackets() const {
+        Wait();
+        return damagedPackets;
+    }
 
 private:
     VideoDecoder() = default;
     bool Init(const std::filesystem::path& file, std::string& error);
+    // Decodes the next frame and converts it into aheadPixels.
     bool DecodeAhead();
+    void ConvertAhead();
+    // Until the worker has finished the frame it was asked for.
+    void Wait() const;
+    void WorkAhead();
+    void WorkerLoop();
 
     std::filesystem::path path;
     AVFormatContext* format = nullptr;
@@ -64,6 +95,16 @@ private:
     bool hasAhead = false;
     bool isInputDone = false;
     int damagedPackets = 0;
+    std::vector<uint8_t> aheadPixels;
+    std::vector<uint8_t> aheadArgb;
+    SwsContext* argbScaler = nullptr;
+
+    // The worker touches the FFmpeg state only while isWorking; the caller only after Wait().
+    std::thread worker;
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    bool isWorking = false;
+    bool isStopping = false;
 };
 
 }  // namespace engine::detail
