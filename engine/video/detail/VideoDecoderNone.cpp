@@ -22,9 +22,12 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
 
 VideoDecoder::~VideoDecoder() = default;
 
-void VideoDecoder::TakeAhead(uint8_t*) {
+void VideoDecoder::TakeAhead(uint8_t*, uint8_t*) {
     hasAhead = false;
 }
+
+// No decoder ever opens, so there is never a frame in the works.
+void VideoDecoder::Wait() const {}
 
 bool VideoDecoder::Rewind() {
     return false;
