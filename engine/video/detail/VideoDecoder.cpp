@@ -1,5 +1,7 @@
 #include "engine/video/detail/VideoDecoder.h"
 
+#include "engine/video/VideoPlayer.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -10,6 +12,14 @@ extern "C" {
 #include <algorithm>
 #include <bit>
 #include <mutex>
+
+namespace engine {
+
+bool VideoPlayer::CanDecode() {
+    return true;
+}
+
+}  // namespace engine
 
 namespace engine::detail {
 namespace {
