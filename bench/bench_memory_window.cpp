@@ -88,14 +88,27 @@ long BareWindowPeak(ScreenSize size) {
 
 std::string TenLevelsScript() {
     std::string script = "{\"until\": \"level loaded\"}\n";
+    // As a player goes: the gift after level 7 turned down, the rooms that the coins of the
+    // first five levels open closed again.
     for (int level = 1; level <= kLevels; ++level) {
         script +=
             "{\"solve\": true}\n"
             "{\"until\": \"level won\", \"timeout\": 20}\n"
             "{\"until\": \"screen Win\", \"timeout\": 10}\n"
-            "{\"wait\": 3.2}\n"
-            "{\"tap\": \"Win/btnNextLevel\"}\n"
-            "{\"until\": \"screen GamePlay\", \"timeout\": 10}\n";
+            "{\"wait\": 3.2}\n";
+        if (level == 7)
+            script +=
+                "{\"until\": \"popup GiftPopup\", \"timeout\": 5}\n"
+                "{\"wait\": 2.0}\n"
+                "{\"tap\": \"GiftPopup/btnNoThanks\"}\n"
+                "{\"wait\": 0.5}\n";
+        script += "{\"tap\": \"Win/btnNextLevel\"}\n";
+        if (level == 5)
+            script +=
+                "{\"until\": \"screen RoomPopup\", \"timeout\": 10}\n"
+                "{\"wait\": 1}\n"
+                "{\"tap\": \"RoomPopup/btnClose\"}\n";
+        script += "{\"until\": \"screen GamePlay\", \"timeout\": 10}\n";
     }
     return script;
 }

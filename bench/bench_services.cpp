@@ -1,8 +1,8 @@
 // What cross promotion costs a frame: one full game frame (level 40 playing its solution on the
-// play screen, no drawing) while the cross-promotion view plays a cached 240x240 looping video
-// in a container on that screen, against the same frames with the view hidden. Downloads and
-// fetches run on the HTTP worker thread, so the only main-thread cost left is the video's
-// decode, colour conversion and pixel upload.
+// play screen, no drawing), paced at 60 Hz, while the cross-promotion view plays a cached
+// 240x240 looping video in a container on that screen, against the same frames with the view
+// hidden. Downloads and fetches run on the HTTP worker thread and the video decodes on its own,
+// so what is left on the main thread is taking each new frame's pixels.
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -30,14 +31,22 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kFrames = 600;
-constexpr int kRounds = 5;
+constexpr int kFrames = 300;
+constexpr int kRounds = 3;
+constexpr auto kFrameInterval = std::chrono::microseconds(16667);
 
+// Main-thread time of a frame while frames come at the game's own 60 Hz: the video's work off
+// the main thread then has the time it has in play, and only what a frame waits for counts.
 double MicrosPerFrame(LevelHost& host) {
+    Clock::duration busy{};
     const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kFrames; ++i)
+    for (int i = 0; i < kFrames; ++i) {
+        std::this_thread::sleep_until(start + i * kFrameInterval);
+        const Clock::time_point frameStart = Clock::now();
         host.Frame();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFrames;
+        busy += Clock::now() - frameStart;
+    }
+    return std::chrono::duration<double, std::micro>(busy).count() / kFrames;
 }
 
 // The sample video cached as game 1, as a finished download leaves it.

@@ -3,7 +3,7 @@
 // through the GPU backend, through bare SDL_Renderer calls of the same frames (every texture and
 // triangle made beforehand, one SDL_RenderGeometry an item: the limit of drawing through SDL),
 // and, for scale, through a software window. Then the real game sits on its main menu in a GPU
-// window for 10 s, and the share of a core it takes is measured.
+// window for 10 s (in a fresh process), and the share of a core it takes is measured.
 //
 // Figures are CPU time of the main thread (the clock the GPU backend's cost shows on; wall time
 // is printed beside it), the best of a few passes, as other programs share the machine. The ratio
@@ -11,11 +11,14 @@
 // desktop, or Xvfb with Mesa).
 
 #include <pthread.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -132,6 +135,8 @@ MenuIdle MeasureMenu(ScreenSize size) {
     options.height = size.height;
     options.seconds = kMenuSettle + kMenuIdle + 0.5;
     options.logToFile = false;
+    if (const char* shot = std::getenv("BENCH_MENU_SHOT"))
+        options.screenshots.push_back({shot, 8.0});
     MenuIdle idle;
     clockid_t mainClock{};
     pthread_getcpuclockid(pthread_self(), &mainClock);
@@ -154,15 +159,31 @@ MenuIdle MeasureMenu(ScreenSize size) {
     return idle;
 }
 
+// The menu is measured in a process of its own, started afresh as the game is: the levels' hosts
+// leave the game's one-per-process state behind.
+bool MeasureMenuInChild(const char* self) {
+    std::fflush(stdout);
+    char menu[] = "menu";
+    char* args[] = {const_cast<char*>(self), menu, nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self, nullptr, nullptr, args, environ) != 0) return false;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
-int main() {
+// With "menu", only the idle main menu is measured.
+int main(int argc, char** argv) {
     logging::SetMinLevel(LogLevel::Warning);
+    const bool isMenuOnly = argc > 1 && std::string(argv[1]) == "menu";
     const char* levels[] = {"40", "bonus"};
     const ScreenSize sizes[] = {{540, 960}, {1080, 2340}};
     double gpuTotal = 0;
     double bareTotal = 0;
     for (ScreenSize size : sizes) {
+        if (isMenuOnly) break;
         // Caches that evict nothing, so no texture a recording names is gone before its replay.
         RenderDeviceDef def{.target = RenderTarget::Window,
                             .backend = RenderBackend::Gpu,
@@ -218,6 +239,14 @@ int main() {
             bareTotal += bare.cpuMs;
         }
     }
+    if (!isMenuOnly) {
+        if (!MeasureMenuInChild(argv[0])) {
+            std::fprintf(stderr, "bench_window: the main menu could not be measured\n");
+            return 1;
+        }
+        std::printf("ratio: %.3f\n", gpuTotal / bareTotal);
+        return 0;
+    }
     for (ScreenSize size : sizes) {
         MenuIdle idle = MeasureMenu(size);
         std::printf(
@@ -227,6 +256,5 @@ int main() {
             static_cast<long long>(idle.stats.frames - idle.stats.unchangedFrames),
             static_cast<long long>(idle.stats.frames));
     }
-    std::printf("ratio: %.3f\n", gpuTotal / bareTotal);
     return 0;
 }

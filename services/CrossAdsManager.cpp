@@ -130,6 +130,8 @@ void CrossAdsManager::BuildList(const std::string& value) {
 void CrossAdsManager::Download(int index, const CrossAdsInfo& info) {
     sdk::Services* hub = sdk::Services::Current();
     if (info.videoUrl.empty() || dataDir.empty() || !hub) return;
+    // A build that cannot play the video (the browser's) would only download it to delete it.
+    if (!engine::VideoPlayer::CanDecode()) return;
     engine::LogInfo("Downloading..." + engine::UrlForLog(info.videoUrl));
     engine::Ref<CrossAdsManager> self(this);
     auto id = std::make_shared<engine::HttpRequestId>(0);

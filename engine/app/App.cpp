@@ -124,6 +124,15 @@ private:
     App& app;
 };
 
+struct App::WindowLoop {
+    explicit WindowLoop(PointerState& pointer) : feed(pointer) {}
+    SdlPointerFeed feed;
+    uint64_t last = SDL_GetPerformanceCounter();
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Frames in a row that left the window as it was.
+    int quietFrames = 0;
+};
+
 App::App(AppOptions o) : options(std::move(o)) {
     dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     std::error_code ec;
@@ -216,6 +225,11 @@ PointerState& App::Pointer() {
 KeyState& App::Keys() {
     return *keys;
 }
+#ifdef __EMSCRIPTEN__
+ScriptHost& App::Scripting() {
+    return *scriptHost;
+}
+#endif
 
 void App::AddDrawPass(std::function<void(RenderDevice&)> pass) {
     drawPasses.push_back(std::move(pass));
@@ -239,7 +253,10 @@ int App::Run(GameHooks gameHooks) {
     } else {
         RunWindow();
     }
+    return Finish();
+}
 
+int App::Finish() {
     TakeDueScreenshots(true);
     if (!options.dumpStateFile.empty()) WriteStateDump(options.dumpStateFile);
     scene->Quit();
@@ -293,72 +310,81 @@ void App::SetPaused(bool paused) {
 }
 
 void App::RunWindow() {
-    SdlPointerFeed feed(*pointer);
-    feed.SetWindowSize(Vec2{float(options.width), float(options.height)}, device->Size());
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    int quietFrames = 0;
+    windowLoop = std::make_unique<WindowLoop>(*pointer);
+    windowLoop->feed.SetWindowSize(Vec2{float(options.width), float(options.height)},
+                                   device->Size());
+#ifdef __EMSCRIPTEN__
+    RunBrowserLoop();
+#else
     while (!IsRunOver()) {
-        // The events polled now belong to this frame: the went-down and went-up flags they set
-        // must survive until the UI and the game have read them in StepFrame.
-        BeginInputFrame();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (FeedSdlKey(e, *keys) || feed.Feed(e)) continue;
-            switch (e.type) {
-                case SDL_QUIT:
-                    isQuitRequested = true;
-                    break;
-                case SDL_APP_WILLENTERBACKGROUND:
-                case SDL_APP_DIDENTERBACKGROUND:
-                    SetPaused(true);
-                    break;
-                case SDL_APP_DIDENTERFOREGROUND:
-                    SetPaused(false);
-                    last = SDL_GetPerformanceCounter();  // the pause is not game time
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                        e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                        SetPaused(true);
-                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                               e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                        if (isPaused) last = SDL_GetPerformanceCounter();
-                        SetPaused(false);
-                        device->InvalidateFrame();
-                    } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                        device->InvalidateFrame();
-                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                               e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                        scene->SendApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-                    } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                        feed.SetWindowSize(Vec2{float(e.window.data1), float(e.window.data2)},
-                                           device->Size());
-                    }
-                    break;
-                default:
-                    break;
-            }
-        }
-        // Nothing is left to step or draw once the window is closing: the stored state is
-        // already written, and a last frame would only delay the exit.
+        std::optional<uint64_t> started = WindowFrame();
         if (isQuitRequested) break;
-        if (isPaused) {
+        if (!started) {
             SDL_WaitEventTimeout(nullptr, 250);
-            quietFrames = 0;
+            windowLoop->quietFrames = 0;
             continue;
         }
-        uint64_t current = SDL_GetPerformanceCounter();
-        double dt =
-            options.isFixedStep ? kVirtualFrame : static_cast<double>(current - last) / frequency;
-        last = current;
-        StepFrame(static_cast<float>(dt));
-        now += dt;
-        quietFrames = DrawFrame() ? 0 : quietFrames + 1;
-        TakeDueScreenshots(false);
         // A fixed-step window is a test driving the virtual clock: it runs as fast as it can.
-        if (!options.isFixedStep) WaitForNextFrame(current, quietFrames);
+        if (!options.isFixedStep) WaitForNextFrame(*started, windowLoop->quietFrames);
     }
+#endif
+}
+
+std::optional<uint64_t> App::WindowFrame() {
+    WindowLoop& loop = *windowLoop;
+    // The events polled now belong to this frame: the went-down and went-up flags they set
+    // must survive until the UI and the game have read them in StepFrame.
+    BeginInputFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (FeedSdlKey(e, *keys) || loop.feed.Feed(e)) continue;
+        switch (e.type) {
+            case SDL_QUIT:
+                isQuitRequested = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                loop.last = SDL_GetPerformanceCounter();  // the pause is not game time
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    SetPaused(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    if (isPaused) loop.last = SDL_GetPerformanceCounter();
+                    SetPaused(false);
+                    device->InvalidateFrame();
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    device->InvalidateFrame();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    scene->SendApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    loop.feed.SetWindowSize(Vec2{float(e.window.data1), float(e.window.data2)},
+                                            device->Size());
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    // Nothing is left to step or draw once the window is closing: the stored state is
+    // already written, and a last frame would only delay the exit.
+    if (isQuitRequested || isPaused) return std::nullopt;
+    uint64_t current = SDL_GetPerformanceCounter();
+    double dt = options.isFixedStep ? kVirtualFrame
+                                    : static_cast<double>(current - loop.last) / loop.frequency;
+    loop.last = current;
+    StepFrame(static_cast<float>(dt));
+    now += dt;
+    loop.quietFrames = DrawFrame() ? 0 : loop.quietFrames + 1;
+    TakeDueScreenshots(false);
+    return current;
 }
 
 void App::WaitForNextFrame(uint64_t frameStart, int quietFrames) const {

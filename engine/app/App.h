@@ -29,6 +29,7 @@ class RenderDevice;
 class PointerState;
 class KeyState;
 class SettingsStore;
+class ScriptHost;
 class AudioSystem;
 class UISystem;
 
@@ -87,6 +88,19 @@ private:
     bool IsRunOver() const;
     void RunHeadless();
     void RunWindow();
+    // One frame of the window: events, step, draw. Returns the frame's start, or nothing when
+    // it stepped nothing (paused, or the window is closing).
+    std::optional<uint64_t> WindowFrame();
+    // After the loop: the last screenshots, the state dump and the quit callbacks; returns the
+    // process exit code.
+    int Finish();
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one WindowFrame per animation frame, never blocking.
+    void RunBrowserLoop();
+    // The host scripts drive the game through.
+    ScriptHost& Scripting();
+    friend struct BrowserHost;
+#endif
     // Sleeps until the screen's next refresh is due or an event arrives, whichever comes first:
     // where vsync does not hold the loop back, a frame that was not redrawn would otherwise spin.
     // After `quietFrames` unchanged frames in a row (half a second's worth) nothing is animating,
@@ -111,6 +125,8 @@ private:
     AudioSystem* audio = nullptr;
     UISystem* ui = nullptr;
     std::unique_ptr<Host> scriptHost;
+    struct WindowLoop;
+    std::unique_ptr<WindowLoop> windowLoop;
     std::unique_ptr<class ScriptRunner> script;
     std::vector<std::function<void(RenderDevice&)>> drawPasses;
     std::function<CameraView()> worldCamera;

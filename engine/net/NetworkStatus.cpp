@@ -1,5 +1,8 @@
 #include "engine/net/NetworkStatus.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -20,6 +23,10 @@ void OverrideNetworkConnection(std::optional<bool> isConnected) {
 
 bool HasNetworkConnection() {
     if (Override()) return *Override();
+#ifdef __EMSCRIPTEN__
+    // A page sees no network interfaces; the browser says whether it is online.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#endif
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool isConnected = false;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -273,7 +274,9 @@ void RenderDevice::BeginFrame(Color clear) {
     }
     impl->clearColor = clear;
     impl->queued = 0;
-    impl->frameHash = {};
+    const float shorter = static_cast<float>(std::min(Width(), Height()));
+    impl->frameHash = detail::FrameHash(std::max(
+        1.0f, std::floor(shorter / static_cast<float>(std::max(impl->def.stillnessWidth, 1)))));
     impl->frameHash.Add(clear, Width(), Height());
 }
 

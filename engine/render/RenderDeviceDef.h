@@ -25,6 +25,10 @@ struct RenderDeviceDef {
     size_t spriteCacheBytes = 64u << 20;  // pixel memory of rasterised sprites kept
     size_t textCacheBytes = 16u << 20;    // pixel memory of rendered text kept
     int cacheIdleFrames = 120;            // drawn frames a texture is kept while unused
+    // A window leaves undrawn a frame whose items all land on the pixels the shown one's did:
+    // pixels of a screen this wide, so that on one twice as wide, motion slower than two pixels
+    // a frame is drawn every other pixel rather than at every tick.
+    int stillnessWidth = 540;
 };
 
 }  // namespace engine

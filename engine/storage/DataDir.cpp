@@ -1,5 +1,8 @@
 #include "engine/storage/DataDir.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 #include <pwd.h>
 #include <unistd.h>
 
@@ -38,6 +41,14 @@ std::filesystem::path DefaultDataDir() {
     std::filesystem::create_directories(dir, ec);
     if (ec) LogError("Data folder " + dir.string() + " cannot be created: " + ec.message());
     return dir;
+}
+
+void KeepDataDirChanges() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.keepDataDirChanges) Module.keepDataDirChanges();
+    });
+#endif
 }
 
 }  // namespace engine

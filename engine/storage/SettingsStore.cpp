@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "engine/log/Log.h"
+#include "engine/storage/DataDir.h"
 
 // Durability. The database runs in WAL mode. A commit appends its pages and a commit frame to
 // settings.db-wal with write() before sqlite3_step() returns; from then on the bytes belong to the
@@ -595,7 +596,10 @@ struct SettingsStore::Impl {
     template <typename WriteThrough, typename KeepUnsaved>
     void Change(WriteThrough writeThrough, KeepUnsaved keepUnsaved) {
         if (IsWritingThrough()) {
-            if (writeThrough()) return;
+            if (writeThrough()) {
+                KeepDataDirChanges();
+                return;
+            }
             keepUnsaved();
             Hold();
             return;
@@ -622,6 +626,7 @@ struct SettingsStore::Impl {
             return false;
         }
         unsaved = {};
+        KeepDataDirChanges();
         Resume();
         return true;
     }

@@ -30,7 +30,7 @@ bool VideoPlayer::Open(const std::filesystem::path& path) {
     pixels.assign(static_cast<size_t>(decoder->Width()) * decoder->Height() * 4, 0);
     argbPixels.assign(pixels.size(), 0);
     frameIndex = decoder->AheadIndex();
-    decoder->TakeAhead(pixels.data(), argbPixels.data());
+    decoder->TakeAhead(pixels, argbPixels);
     sprite = Sprite::FromPixels(file.filename().string(), decoder->Width(), decoder->Height(),
                                 pixels.data());
     return true;
@@ -91,7 +91,7 @@ void VideoPlayer::ShowFirstFrame() {
         return;
     }
     frameIndex = decoder->AheadIndex();
-    decoder->TakeAhead(pixels.data(), argbPixels.data());
+    decoder->TakeAhead(pixels, argbPixels);
     sprite.UpdateArgbPixels(argbPixels.data());
 }
 
@@ -102,7 +102,7 @@ void VideoPlayer::Advance(double seconds) {
     for (;;) {
         while (decoder->HasAhead() && decoder->AheadTime() <= time + DueSlack) {
             frameIndex = decoder->AheadIndex();
-            decoder->TakeAhead(pixels.data(), argbPixels.data());
+            decoder->TakeAhead(pixels, argbPixels);
             isNewFrame = true;
         }
         double duration = decoder->Duration();

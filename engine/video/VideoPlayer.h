@@ -34,6 +34,10 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
+    // Whether this build decodes video at all: the browser build has no decoder, so there every
+    // Open fails and a video is not worth downloading.
+    static bool CanDecode();
+
     // Opens `file` and shows its first frame; false when it cannot be played. Whatever was open
     // before is closed either way.
     bool Open(const std::filesystem::path& file);

@@ -120,6 +120,28 @@ TEST_F(SpriteCache, CacheKeepsWithinItsMemoryLimit) {
     EXPECT_EQ(device.ReadPixels().At(50, 50), (Color32{255, 0, 0, 255}));
 }
 
+// A frame whose pictures need more than the limit keeps them all: evicting one would only make
+// it again on the next frame, every frame.
+TEST_F(SpriteCache, AFrameOverTheLimitKeepsWhatItDraws) {
+    Sprite bar = WriteSprite("bar.svg", kBarSvg);
+    Sprite other = WriteSprite("other.svg", kBarSvg);
+    device.SetSpriteCacheLimit(4000);  // one 3200-byte raster fits, two do not
+    for (int frame = 0; frame < 3; ++frame) {
+        list.Clear();
+        list.Add(SpriteDraw{.sprite = bar,
+                            .transform = Affine2::FromTRS({-20, 0}, 0, {1, 1}),
+                            .size = bar.NativeSize()});
+        list.Add(SpriteDraw{.sprite = other,
+                            .transform = Affine2::FromTRS({20, 0}, 0, {1, 1}),
+                            .size = other.NativeSize()});
+        Render();
+    }
+    EXPECT_EQ(device.Stats().svgRasterisations, 2);
+    // A later frame's new picture still makes room, from what that frame does not draw.
+    DrawAtScale(bar, 2.0f);
+    EXPECT_EQ(device.Stats().spriteCacheEntries, 1u);
+}
+
 // What a level left behind goes once frames have gone without it, far below the byte limit; what
 // every frame draws stays.
 TEST_F(SpriteCache, TexturesNoFrameDrawsForAWhileAreFreed) {

@@ -18,11 +18,12 @@ namespace {
 struct Feed {
     FrameHash& hash;
 
-    // Where a point lands, in whole pixels.
+    // Where a point lands, in whole steps of pixels.
     void Pixel(Vec2 p) const {
-        auto whole = [](float v) {
+        const float step = hash.Step();
+        auto whole = [step](float v) {
             if (!std::isfinite(v)) return int64_t{1} << 40;
-            return static_cast<int64_t>(std::lround(std::clamp(v, -1e9f, 1e9f)));
+            return static_cast<int64_t>(std::lround(std::clamp(v / step, -1e9f, 1e9f)));
         };
         hash.Mix(static_cast<uint64_t>(whole(p.x)));
         hash.Mix(static_cast<uint64_t>(whole(p.y)));

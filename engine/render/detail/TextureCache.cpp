@@ -65,7 +65,9 @@ void TextureCache::Clear() {
 }
 
 void TextureCache::EvictOverLimit() {
-    while (bytes > byteLimit && entries.size() > 1)
+    // What this frame has drawn stays even past the limit: evicted, it would only be made again
+    // next frame, and again after that.
+    while (bytes > byteLimit && entries.size() > 1 && entries.back().lastFrame < frame)
         EvictLast();
 }
 

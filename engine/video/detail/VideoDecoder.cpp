@@ -1,5 +1,7 @@
 #include "engine/video/detail/VideoDecoder.h"
 
+#include "engine/video/VideoPlayer.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -10,6 +12,14 @@ extern "C" {
 #include <algorithm>
 #include <bit>
 #include <mutex>
+
+namespace engine {
+
+bool VideoPlayer::CanDecode() {
+    return true;
+}
+
+}  // namespace engine
 
 namespace engine::detail {
 namespace {
@@ -33,6 +43,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
     QuietFfmpegOnce();
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
     if (!decoder->Init(file, error)) return nullptr;
+    decoder->Promote();
     return decoder;
 }
 
@@ -148,12 +159,22 @@ void VideoDecoder::ConvertAhead() {
             aheadArgb);
 }
 
-void VideoDecoder::TakeAhead(uint8_t* rgba, uint8_t* argb) {
+void VideoDecoder::TakeAhead(std::vector<uint8_t>& rgba, std::vector<uint8_t>& argb) {
+    if (!ready.has) return;
+    std::swap(ready.rgba, rgba);
+    std::swap(ready.argb, argb);
     Wait();
-    if (!hasAhead) return;
-    std::copy(aheadPixels.begin(), aheadPixels.end(), rgba);
-    std::copy(aheadArgb.begin(), aheadArgb.end(), argb);
-    WorkAhead();
+    Promote();
+}
+
+void VideoDecoder::Promote() {
+    ready.has = hasAhead;
+    ready.time = aheadTime;
+    ready.index = aheadIndex;
+    ready.duration = duration;
+    std::swap(ready.rgba, aheadPixels);
+    std::swap(ready.argb, aheadArgb);
+    if (hasAhead) WorkAhead();
 }
 
 void VideoDecoder::Wait() const {
@@ -195,7 +216,10 @@ bool VideoDecoder::Rewind() {
     isInputDone = false;
     if (av_seek_frame(format, streamIndex, start, AVSEEK_FLAG_BACKWARD) >= 0) {
         avcodec_flush_buffers(codec);
-        if (DecodeAhead()) return true;
+        if (DecodeAhead()) {
+            Promote();
+            return true;
+        }
     }
     // Streams that cannot seek are read again from the start.
     double knownDuration = duration;
@@ -210,6 +234,7 @@ bool VideoDecoder::Rewind() {
     std::string ignored;
     if (!Init(path, ignored)) return false;
     duration = std::max(duration, knownDuration);
+    Promote();
     return true;
 }
 

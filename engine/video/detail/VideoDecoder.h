@@ -2,10 +2,11 @@
 // FFmpeg behind VideoPlayer: demuxes the best video stream of a file and decodes it one frame
 // ahead, so the player can tell when the next frame is due before showing it.
 //
-// The frame after the one taken is decoded and converted to RGBA on the decoder's own thread,
-// so a frame step only copies pixels. Every call waits for that work first (it has a whole frame
-// interval to finish, so in practice nothing waits), and the frames are the same as when decoded
-// in line: playback stays deterministic.
+// Two frames are kept ahead: the waiting one, whose time is known, and the one after it, which
+// is decoded and converted on the decoder's own thread while the waiting one is due. A frame
+// step only reads the waiting frame and copies pixels; taking it waits for the thread only when
+// the next frame is not finished yet (it has a whole frame interval), and the frames and their
+// times are the same as when decoded in line, so playback stays deterministic.
 
 #include <condition_variable>
 #include <cstdint>
@@ -36,28 +37,16 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     double FrameRate() const { return frameRate; }
-    double Duration() const {
-        Wait();
-        return duration;
-    }
+    double Duration() const { return ready.duration; }
 
     // A decoded frame waits to be shown.
-    bool HasAhead() const {
-        Wait();
-        return hasAhead;
-    }
+    bool HasAhead() const { return ready.has; }
     // Seconds from the start of the stream at which the waiting frame is due.
-    double AheadTime() const {
-        Wait();
-        return aheadTime;
-    }
-    int64_t AheadIndex() const {
-        Wait();
-        return aheadIndex;
-    }
-    // Writes the waiting frame's pixels (Width × Height × 4 bytes, RGBA, and the same in the
-    // sprite bitmap's ARGB words) and decodes the next.
-    void TakeAhead(uint8_t* rgba, uint8_t* argb);
+    double AheadTime() const { return ready.time; }
+    int64_t AheadIndex() const { return ready.index; }
+    // Hands over the waiting frame's pixels (Width × Height × 4 bytes, RGBA, and the same in the
+    // sprite bitmap's ARGB words) by exchanging buffers with the caller's, and decodes the next.
+    void TakeAhead(std::vector<uint8_t>& rgba, std::vector<uint8_t>& argb);
     // Back to the first frame (waiting again); false when the stream cannot be read again.
     bool Rewind();
     // Damaged packets skipped so far.
@@ -72,6 +61,8 @@ private:
     // Decodes the next frame and converts it into aheadPixels.
     bool DecodeAhead();
     void ConvertAhead();
+    // The frame the worker finished becomes the waiting one, and the worker starts the next.
+    void Promote();
     // Until the worker has finished the frame it was asked for.
     void Wait() const;
     void WorkAhead();
@@ -95,6 +86,15 @@ private:
     bool hasAhead = false;
     bool isInputDone = false;
     int damagedPackets = 0;
+    struct ReadyFrame {
+        bool has = false;
+        double time = 0.0;
+        int64_t index = -1;
+        double duration = 0.0;
+        std::vector<uint8_t> rgba;
+        std::vector<uint8_t> argb;
+    };
+    ReadyFrame ready;
     std::vector<uint8_t> aheadPixels;
     std::vector<uint8_t> aheadArgb;
     SwsContext* argbScaler = nullptr;
