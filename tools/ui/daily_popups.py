@@ -393,8 +393,11 @@ def spin_button():
             node("Video", rect((92, 92), (-140, 6)), [image("Sprites/UI/Video")]),
             label("Text", "Spin", 68, (300, 130), (50, 8)),
         ], id="spinAvailable"),
-        node("Unavailable", stretch(), [], [label("Text", "Loading", 56, (420, 130), (0, 8))],
-             active=False, id="spinUnavailable"),
+        # The store's loading badge where the video mark stands, so the wait reads at a glance.
+        node("Unavailable", stretch(), [], [
+            node("Video", rect((92, 92), (-140, 6)), [image("Store/UI/VideoOff")]),
+            label("Text", "Loading", 56, (300, 130), (50, 8)),
+        ], active=False, id="spinUnavailable"),
     ], id="btnSpin")
     spin["components"].append({"type": "ButtonRewarded", "fields": {
         "availableObject": "#spinAvailable", "unavailableObject": "#spinUnavailable"}})
