@@ -23,6 +23,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/storage/SettingsStore.h"
 #include "tools/levels/CommandArgs.h"
+#include "tools/levels/PlayThroughScript.h"
 
 namespace {
 
@@ -86,33 +87,6 @@ long BareWindowPeak(ScreenSize size) {
     return peak;
 }
 
-std::string TenLevelsScript() {
-    std::string script = "{\"until\": \"level loaded\"}\n";
-    // As a player goes: the gift after level 7 turned down, the rooms that the coins of the
-    // first five levels open closed again.
-    for (int level = 1; level <= kLevels; ++level) {
-        script +=
-            "{\"solve\": true}\n"
-            "{\"until\": \"level won\", \"timeout\": 20}\n"
-            "{\"until\": \"screen Win\", \"timeout\": 10}\n"
-            "{\"wait\": 3.2}\n";
-        if (level == 7)
-            script +=
-                "{\"until\": \"popup GiftPopup\", \"timeout\": 5}\n"
-                "{\"wait\": 2.0}\n"
-                "{\"tap\": \"GiftPopup/btnNoThanks\"}\n"
-                "{\"wait\": 0.5}\n";
-        script += "{\"tap\": \"Win/btnNextLevel\"}\n";
-        if (level == 5)
-            script +=
-                "{\"until\": \"screen RoomPopup\", \"timeout\": 10}\n"
-                "{\"wait\": 1}\n"
-                "{\"tap\": \"RoomPopup/btnClose\"}\n";
-        script += "{\"until\": \"screen GamePlay\", \"timeout\": 10}\n";
-    }
-    return script;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,7 +110,7 @@ int main(int argc, char** argv) {
                                 ("bench_memory_window_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::path scriptFile = dir / "ten-levels.jsonl";
-    std::ofstream(scriptFile) << TenLevelsScript();
+    std::ofstream(scriptFile) << PlayThroughScript(kLevels);
 
     engine::AppOptions options;
     options.dataDir = dir.string();

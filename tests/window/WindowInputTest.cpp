@@ -13,6 +13,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "tests/support/TestSupport.h"
 #include "tests/window/WindowFeed.h"
+#include "tools/levels/PlayThroughScript.h"
 
 using windowtest::Device;
 
@@ -49,29 +50,7 @@ TEST_P(WindowInput, ClicksAndSwipesPlayTheGame) {
 // from the moment it opens, then the win screen's Next once it shows (2.75 s after the screen).
 TEST(WindowPlay, FirstTenLevelsWithTheMouse) {
     testsupport::TempDir dir;
-    std::string script = "{\"until\": \"level loaded\"}\n";
-    for (int level = 1; level <= 10; ++level) {
-        script +=
-            "{\"solve\": true}\n"
-            "{\"until\": \"level won\", \"timeout\": 20}\n"
-            "{\"until\": \"screen Win\", \"timeout\": 10}\n"
-            "{\"wait\": 3.2}\n";
-        // The win that leads to level 8 brings a gift, which a player turns down first.
-        if (level == 7)
-            script +=
-                "{\"until\": \"popup GiftPopup\", \"timeout\": 5}\n"
-                "{\"wait\": 2.0}\n"
-                "{\"tap\": \"GiftPopup/btnNoThanks\"}\n"
-                "{\"wait\": 0.5}\n";
-        script += "{\"tap\": \"Win/btnNextLevel\"}\n";
-        // 60 coins a new level: after the fifth the first 250 open the rooms on the way.
-        if (level == 5)
-            script +=
-                "{\"until\": \"screen RoomPopup\", \"timeout\": 10}\n"
-                "{\"wait\": 1}\n"
-                "{\"tap\": \"RoomPopup/btnClose\"}\n";
-        script += "{\"until\": \"screen GamePlay\", \"timeout\": 10}\n";
-    }
+    const std::string script = PlayThroughScript(10);
     // A small window of the usual shape: the same world and swipes, a quarter of the pixels.
     engine::AppOptions options = windowtest::WindowOptions(dir.Path().string(), 9000);
     options.width = 270;
