@@ -22,8 +22,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
 
 VideoDecoder::~VideoDecoder() = default;
 
-void VideoDecoder::TakeAhead(uint8_t*, uint8_t*) {
-    hasAhead = false;
+void VideoDecoder::TakeAhead(std::vector<uint8_t>&, std::vector<uint8_t>&) {
+    ready.has = false;
 }
 
 // No decoder ever opens, so there is never a frame in the works.
