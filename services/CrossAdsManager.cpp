@@ -49,6 +49,10 @@ std::string CrossAdsManager::RecordKey(int index) {
     return std::string(InfoKey) + std::to_string(index);
 }
 
+bool CrossAdsManager::CanDecodeVideo() {
+    return engine::VideoPlayer::CanDecode();
+}
+
 // --- Set-up ----------------------------------------------------------------------------------
 
 void CrossAdsManager::Start() {
@@ -119,6 +123,11 @@ void CrossAdsManager::BuildList(const std::string& value) {
     for (size_t i = 0; i < list->size(); ++i) {
         const int index = static_cast<int>(i);
         const CrossAdsInfo& entry = (*list)[i];
+        if (showsStills) {
+            // The poster needs nothing fetched: the record alone makes the game showable.
+            engine::Prefs::SetString(RecordKey(index), entry.ToJson());
+            continue;
+        }
         const std::optional<CrossAdsInfo> cached = ReadRecord(index);
         const std::filesystem::path file = CacheFile(entry.id);
         if (cached && cached->id == entry.id && FileExists(file)) continue;
@@ -130,8 +139,6 @@ void CrossAdsManager::BuildList(const std::string& value) {
 void CrossAdsManager::Download(int index, const CrossAdsInfo& info) {
     sdk::Services* hub = sdk::Services::Current();
     if (info.videoUrl.empty() || dataDir.empty() || !hub) return;
-    // A build that cannot play the video (the browser's) would only download it to delete it.
-    if (!engine::VideoPlayer::CanDecode()) return;
     engine::LogInfo("Downloading..." + engine::UrlForLog(info.videoUrl));
     engine::Ref<CrossAdsManager> self(this);
     auto id = std::make_shared<engine::HttpRequestId>(0);
@@ -203,13 +210,21 @@ std::vector<std::pair<int, CrossAdsInfo>> CrossAdsManager::CachedGames() const {
     const int total = engine::Prefs::GetInt(TotalKey, 0, 0, CrossAdsInfo::MaxEntries);
     for (int i = 0; i < total; ++i)
         if (std::optional<CrossAdsInfo> info = ReadRecord(i);
-            info && FileExists(CacheFile(info->id)))
+            info && (showsStills || FileExists(CacheFile(info->id))))
             games.emplace_back(i, *info);
     return games;
 }
 
 bool CrossAdsManager::PrepareRandomGame() {
     if (!videoPlayer || !objCrossAds) return false;
+    if (showsStills) {
+        std::vector<std::pair<int, CrossAdsInfo>> games = CachedGames();
+        if (games.empty()) return false;
+        input = games[engine::Random::Shared().Range(0, static_cast<int>(games.size()))].second;
+        if (auto* image = objCrossAds->GetComponent<engine::Image>())
+            image->SetSprite(engine::AssetPath{PosterPath});
+        return true;
+    }
     for (std::vector<std::pair<int, CrossAdsInfo>> games = CachedGames(); !games.empty();) {
         const int pick = engine::Random::Shared().Range(0, static_cast<int>(games.size()));
         const auto [index, info] = games[pick];
@@ -242,7 +257,7 @@ void CrossAdsManager::Reveal() {
     tweens.Fade(*viewFrameCanvasGroup, 1.0f, RevealTime)
         .SetEase(engine::Ease::InQuad)
         .SetUnscaled();
-    videoPlayer->Play();
+    if (!showsStills) videoPlayer->Play();
     if (textGameName) textGameName->SetText(input.gameName);
 }
 

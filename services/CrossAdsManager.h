@@ -17,6 +17,10 @@
 //
 // Showing uses only earlier downloads, so a game cached in an earlier run can be shown before
 // this run's remote values arrive.
+//
+// A build that cannot decode video (the browser's) shows stills instead: nothing is downloaded,
+// each listed game's record is stored as the list arrives, and the frame shows the poster
+// picture with the game's name; the tap is the same.
 
 #include <filesystem>
 #include <optional>
@@ -49,6 +53,8 @@ public:
     static constexpr std::string_view InfoKey = "CROSS_ADS_INFO";
     static constexpr const char* ViewPath = "CrossAds/CrossAds";
     static constexpr const char* OfflineText = "Connect Internet!";
+    // Stands in for the video where none can play; the list carries no picture of its own.
+    static constexpr const char* PosterPath = "Sprites/UI/CrossAdsPoster";
     // Seconds the frame takes to grow and fade in.
     static constexpr float RevealTime = 0.35f;
 
@@ -65,6 +71,8 @@ public:
     // refused: an answer that is huge or never ends costs neither the disk nor a transfer slot.
     uint64_t maxVideoBytes = 8u << 20;
     double downloadSeconds = 120.0;
+    // The poster in place of the video, and no downloads: where video cannot be decoded.
+    bool showsStills = !CanDecodeVideo();
 
     // Where the videos are cached; set by the services' start. Empty: nothing is downloaded.
     static void SetDataDir(std::filesystem::path dir);
@@ -86,6 +94,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static bool CanDecodeVideo();
     void BuildView();
     void BuildList(const std::string& value);
     void Download(int index, const CrossAdsInfo& info);

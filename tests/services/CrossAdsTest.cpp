@@ -8,6 +8,7 @@
 #include "engine/net/OpenURL.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
@@ -229,4 +230,34 @@ TEST_F(CrossAdsTest, ASlotShownTakesTheViewAndOnlyTheSlotHoldingItHidesIt) {
     EXPECT_TRUE(view.ActiveSelf()) << "the main menu no longer holds it";
     win->SetActive(false);
     EXPECT_FALSE(view.ActiveSelf());
+}
+
+// Where video cannot be decoded (the browser), the frame still shows the game: its name over the
+// poster, with nothing downloaded, and the tap opens its page.
+TEST_F(CrossAdsTest, WithoutVideoTheFrameShowsThePosterAndTheNameAndTheTapOpensThePage) {
+    manager->showsStills = true;
+    Receive(Entry(5, "/a.mp4", "Bird Dash"));
+    EXPECT_EQ(server.RequestCount(), 0) << "a video that cannot play is not fetched";
+    EXPECT_FALSE(Cached(5));
+    Bridge::Instance()->ShowCrossAds(Container("MainMenu/crossAds"), 1.0f, 0.0f);
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    EXPECT_TRUE(manager->viewFrame->ActiveInHierarchy());
+    EXPECT_TRUE(manager->objCrossAds->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(manager->viewFrame->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(manager->textGameName->GetText(), "Bird Dash");
+    auto* picture = manager->objCrossAds->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->SpritePath().path, CrossAdsManager::PosterPath);
+    EXPECT_FALSE(picture->GetSprite().IsEmpty()) << "the poster is drawn";
+    EXPECT_FALSE(manager->videoPlayer->IsPlaying());
+
+    std::vector<std::string> opened;
+    engine::SetUrlOpener([&](std::string_view url) {
+        opened.emplace_back(url);
+        return true;
+    });
+    engine::OverrideNetworkConnection(true);
+    manager->crossAdsFrame->ClickCrossAds();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example.com/5"});
 }
