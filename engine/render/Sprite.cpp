@@ -14,7 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/detail/SpriteData.h"
 #include "engine/render/detail/SvgBucket.h"
-#include "engine/render/detail/SvgSize.h"
+#include "engine/render/detail/SvgRoot.h"
 
 namespace engine {
 namespace detail {

@@ -337,3 +337,68 @@ TEST_F(GpuMatch, AZoomingSpriteIsRasterisedOnceItSettles) {
     frame({40, 120});
     EXPECT_EQ(rasters(), 4);
 }
+
+// A picture many times the screen's size (a backdrop under a zoom) is rasterised only where it
+// shows, and looks as the whole raster would; a small move draws from the same raster, a move
+// past its margin rasterises the new part.
+TEST_F(GpuMatch, APictureLargerThanTheScreenIsRasterisedWhereItShows) {
+    std::unique_ptr<RenderDevice> window = GpuWindow();
+    if (!window) GTEST_SKIP() << "no accelerated OpenGL renderer on this machine";
+    RenderDevice& gpu = *window;
+    RenderDevice software(RenderDeviceDef{.width = kWidth, .height = kHeight});
+    Sprite backdrop =
+        Sprite::Load((testsupport::SourceDir() / "assets/Sprites/Levels/bg_meadow.svg").string());
+    ASSERT_TRUE(backdrop.IsSvg());
+    const Vec2 size = backdrop.NativeSize() * (3.0f * kHeight / backdrop.NativeSize().y);
+    auto at = [&](Vec2 p, float degrees) {
+        DrawList list;
+        list.Add(SpriteDraw{.sprite = backdrop, .transform = At(p, degrees), .size = size});
+        return list;
+    };
+    const size_t wholeBytes = static_cast<size_t>(size.x * size.y * 4);
+    for (float degrees : {0.0f, 15.0f}) {
+        SCOPED_TRACE(degrees);
+        DrawList list = at({-100, 200}, degrees);
+        Gap gap = Compare(Render(software, list), Render(gpu, list));
+        EXPECT_LT(gap.mean, 2.0) << "worst at " << gap.worst;
+        EXPECT_LT(gap.farShare, 0.005) << "worst at " << gap.worst;
+        EXPECT_LT(gpu.Stats().spriteFrameBytes, wholeBytes / 2);
+    }
+    const int64_t rasters = gpu.Stats().svgRasterisations;
+    Render(gpu, at({-90, 190}, 15));
+    EXPECT_EQ(gpu.Stats().svgRasterisations, rasters);
+    Render(gpu, at({100, 200}, 15));
+    EXPECT_EQ(gpu.Stats().svgRasterisations, rasters + 1);
+}
+
+// A title that pops (its scale growing every frame) lays its glyphs out at a few sizes, not one
+// per frame, and sharp at the size it settles at: the last frame matches the same text drawn
+// still.
+TEST_F(GpuMatch, APoppingTextLaysOutAFewSizesAndSettlesSharp) {
+    std::unique_ptr<RenderDevice> window = GpuWindow();
+    if (!window) GTEST_SKIP() << "no accelerated OpenGL renderer on this machine";
+    RenderDevice& gpu = *window;
+    auto title = [](float scale) {
+        DrawList list;
+        list.Add(TextDraw{.text = "Level Complete",
+                          .size = 30,
+                          .transform = At({0, 0}, 0, {scale, scale}),
+                          .color = kWhite,
+                          .outlineWidth = 2,
+                          .outlineColor = {0, 0, 0, 1}});
+        return list;
+    };
+    constexpr int kPopFrames = 30;
+    for (int i = 1; i <= kPopFrames; ++i) {
+        float t = static_cast<float>(i) / kPopFrames;
+        Render(gpu, title(1.0f - std::pow(1.0f - t, 3.0f)));
+    }
+    EXPECT_LE(gpu.Stats().textRenders, 8);
+    PixelBuffer settled;
+    for (int i = 0; i < 8; ++i)
+        settled = Render(gpu, title(1.0f));
+    RenderDevice still(RenderDeviceDef{.width = kWidth, .height = kHeight});
+    Gap gap = Compare(Render(still, title(1.0f)), settled);
+    EXPECT_LT(gap.mean, 2.0) << "worst at " << gap.worst;
+    EXPECT_LT(gap.farShare, 0.005) << "worst at " << gap.worst;
+}

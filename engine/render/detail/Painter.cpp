@@ -13,6 +13,7 @@
 #include "engine/render/detail/FontData.h"
 #include "engine/render/detail/SpriteData.h"
 #include "engine/render/detail/SvgBucket.h"
+#include "engine/render/detail/SvgRoot.h"
 #include "engine/render/detail/TextLayout.h"
 
 // Sections: helpers | set-up | the list | sprites | shapes | lines | text | meshes | textures
@@ -93,6 +94,44 @@ SDL_FRect SnapRect(float x, float y, float w, float h) {
     float y0 = Snap(y);
     return {x0, y0, Snap(x + w) - x0, Snap(y + h) - y0};
 }
+
+// The scale an SVG is rasterised at to cover pixelWidth x pixelHeight, within the raster limits.
+float SvgRasterScale(Vec2 native, float pixelWidth, float pixelHeight) {
+    float longest = std::max(native.x, native.y);
+    float scale = std::max(pixelWidth / native.x, pixelHeight / native.y);
+    return std::clamp(scale, 1.0f / longest, kMaxSvgRasterSide / longest);
+}
+
+// The part of the quad's picture inside `area`, in fractions of the picture from its top-left.
+std::optional<Rect> PartInside(const Painter::Quad& q, const Rect& area) {
+    float det = Cross(q.across, q.down);
+    if (std::fabs(det) < 1e-6f) return std::nullopt;
+    Vec2 lo{1.0f, 1.0f}, hi{0.0f, 0.0f};
+    for (Vec2 corner : {area.Min(), Vec2{area.x + area.width, area.y}, area.Max(),
+                        Vec2{area.x, area.y + area.height}}) {
+        Vec2 d = corner - q.origin;
+        Vec2 f{Cross(d, q.down) / det, Cross(q.across, d) / det};
+        lo = {std::min(lo.x, f.x), std::min(lo.y, f.y)};
+        hi = {std::max(hi.x, f.x), std::max(hi.y, f.y)};
+    }
+    lo = {std::max(lo.x, 0.0f), std::max(lo.y, 0.0f)};
+    hi = {std::min(hi.x, 1.0f), std::min(hi.y, 1.0f)};
+    if (hi.x <= lo.x || hi.y <= lo.y) return std::nullopt;
+    return Rect::FromMinMax(lo, hi);
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y &&
+           outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
+Painter::Quad SubQuad(const Painter::Quad& q, const Rect& part) {
+    return {q.origin + q.across * part.x + q.down * part.y, q.across * part.width,
+            q.down * part.height};
+}
+
+constexpr const char* kPartKey = "part";
 
 // White text coverage over white text coverage: only alpha changes.
 void AlphaOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
@@ -431,7 +470,12 @@ void Painter::DrawSprite(const SpriteDraw& item, const Affine2& view) {
     }
     float pw = q.across.Length() / std::max(std::fabs(item.uv.width), 1e-4f);
     float ph = q.down.Length() / std::max(std::fabs(item.uv.height), 1e-4f);
-    TextureView t = SpriteTexture(*item.sprite.Data(), pw, ph);
+    SpriteData& sprite = *item.sprite.Data();
+    const bool isWhole = item.uv == Rect{0, 0, 1, 1};
+    if (isBatched && isWhole && sprite.kind == SpriteKind::Svg &&
+        DrawSvgPart(sprite, q, pw, ph, item.color))
+        return;
+    TextureView t = SpriteTexture(sprite, pw, ph);
     if (t.texture == placeholder) {
         CopyQuad(t.texture, t.width, t.height, {0, 0, 1, 1}, q, item.color);
     } else if (t.texture != nullptr) {
@@ -522,6 +566,7 @@ void Painter::DrawText(const TextDraw& item, const Affine2& view) {
     float emPx = item.size * UnitScale(m);
     if (emPx < 0.5f) return;
     int px = std::clamp(static_cast<int>(std::lround(emPx)), 1, kMaxTextPx);
+    if (atlas) px = TextSizeToDraw(*item.font.Data(), item, px);
     float unitsPerPx = item.size / static_cast<float>(px);
     int outlinePx =
         std::clamp(static_cast<int>(std::lround(item.outlineWidth / unitsPerPx)), 0, kMaxOutlinePx);
@@ -540,6 +585,25 @@ void Painter::DrawText(const TextDraw& item, const Affine2& view) {
     if (t.outline != nullptr && item.outlineColor.a > 0.0f)
         CopyQuad(t.outline, t.width, t.height, {0, 0, 1, 1}, q, item.outlineColor);
     CopyQuad(t.texture, t.width, t.height, {0, 0, 1, 1}, q, item.color);
+}
+
+// Text whose size changes every frame (a popping title) is drawn from the glyphs of a size it
+// had, scaled, until it holds a size: a pop then fills the atlas with a few sizes of its glyphs,
+// not one for every frame of it. A stand-in more than half again too small, or twice too large,
+// would show, so the size is laid out instead.
+int Painter::TextSizeToDraw(FontData& font, const TextDraw& item, int sizePx) {
+    // The pixel sizes differ from frame to frame; the text, in its own units, does not.
+    const uint64_t id = std::hash<std::string>{}(TextKey(font, item));
+    std::optional<int> held =
+        TrackSize(textSizes, id, sizePx, glyphRuns.contains(RunKey(font, item, sizePx)));
+    if (!held) return sizePx;
+    if (*held * 3 >= sizePx * 2 && *held <= sizePx * 2 &&
+        glyphRuns.contains(RunKey(font, item, *held))) {
+        isStandInDrawn = true;
+        return *held;
+    }
+    textSizes[id].drawn = sizePx;
+    return sizePx;
 }
 
 // The block is placed as the software copy places its texture (whole-pixel size around a snapped
@@ -588,12 +652,22 @@ void Painter::DrawTextGlyphs(FontData& font, const TextDraw& item, const Affine2
 
 // Laid out once per text and size while the atlas keeps its glyphs; a full atlas starts over
 // (after the batch that samples it has gone out) and the text is laid out again.
+// A text in its own units, which stay while a scale animates it.
+std::string Painter::TextKey(const FontData& font, const TextDraw& item) {
+    return std::to_string(font.id) + ' ' + std::to_string(item.size) + ' ' +
+           std::to_string(item.outlineWidth) + ' ' + std::to_string(item.wrapWidth) + ' ' +
+           std::to_string(static_cast<int>(item.align)) + ' ' + item.text;
+}
+
+// A text laid out at one pixel size.
+std::string Painter::RunKey(const FontData& font, const TextDraw& item, int sizePx) {
+    return std::to_string(sizePx) + ' ' + TextKey(font, item);
+}
+
 const Painter::GlyphRun* Painter::Glyphs(FontData& font, const TextDraw& item, int sizePx,
                                          int outlinePx, int wrapPx) {
     constexpr size_t kMaxRuns = 1024;
-    std::string key = std::to_string(font.id) + ' ' + std::to_string(sizePx) + ' ' +
-                      std::to_string(outlinePx) + ' ' + std::to_string(wrapPx) + ' ' +
-                      std::to_string(static_cast<int>(item.align)) + ' ' + item.text;
+    std::string key = RunKey(font, item, sizePx);
     auto it = glyphRuns.find(key);
     if (it != glyphRuns.end()) {
         ++stats.textCacheHits;
@@ -725,18 +799,16 @@ Painter::TextureView Painter::SpriteTexture(SpriteData& sprite, float pixelWidth
 
 Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, float pixelHeight) {
     Vec2 native = sprite.nativeSize;
-    float longest = std::max(native.x, native.y);
-    float scale = std::max(pixelWidth / native.x, pixelHeight / native.y);
-    scale = std::clamp(scale, 1.0f / longest, kMaxSvgRasterSide / longest);
+    float scale = SvgRasterScale(native, pixelWidth, pixelHeight);
     int bucket = SvgBucket(scale);
     TextureKey key{sprite.id, bucket, {}};
     if (CachedTexture* hit = spriteCache.Find(key)) {
         ++stats.spriteCacheHits;
-        if (isBatched) TrackSize(sprite.id, bucket, true);
+        if (isBatched) TrackSize(sizes, sprite.id, bucket, true);
         return {hit->texture, nullptr, hit->width, hit->height};
     }
     if (isBatched) {
-        std::optional<int> held = TrackSize(sprite.id, bucket, false);
+        std::optional<int> held = TrackSize(sizes, sprite.id, bucket, false);
         CachedTexture* shown = held ? spriteCache.Find({sprite.id, *held, {}}) : nullptr;
         if (shown != nullptr) {
             ++stats.spriteCacheHits;
@@ -779,15 +851,95 @@ Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, f
     return {stored.texture, nullptr, stored.width, stored.height};
 }
 
+// A picture whose raster would hold more pixels than the screen (a backdrop under a zoom) is
+// rasterised only where it shows, with a margin so that a small move needs no new raster; its
+// size changes are held like any sprite's. False when the whole raster is small enough, or the
+// file's root cannot be cut to a part: the caller draws it whole.
+bool Painter::DrawSvgPart(SpriteData& sprite, const Quad& quad, float pixelWidth, float pixelHeight,
+                          Color color) {
+    Vec2 native = sprite.nativeSize;
+    float scale = SvgRasterScale(native, pixelWidth, pixelHeight);
+    int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));
+    if (static_cast<double>(w) * h <= static_cast<double>(output.width) * output.height)
+        return false;
+    std::optional<Rect> shown = PartInside(quad, visible);
+    if (!shown) return true;
+    auto covering = [&](int bucket) -> CachedTexture* {
+        CachedTexture* part = spriteCache.Find({sprite.id, bucket, kPartKey});
+        if (part != nullptr && Covers(part->part, *shown)) return part;
+        return spriteCache.Find({sprite.id, bucket, {}});
+    };
+    int bucket = SvgBucket(scale);
+    CachedTexture* texture = covering(bucket);
+    std::optional<int> held = TrackSize(sizes, sprite.id, bucket, texture != nullptr);
+    if (texture == nullptr && held) {
+        texture = covering(*held);
+        if (texture != nullptr)
+            isStandInDrawn = true;
+        else
+            sizes[sprite.id].drawn = bucket;
+    }
+    if (texture != nullptr) {
+        ++stats.spriteCacheHits;
+    } else {
+        texture = RasteriseSvgPart(sprite, bucket, w, h, *shown);
+        if (texture == nullptr) return false;
+    }
+    CopyQuad(texture->texture, texture->width, texture->height, {0, 0, 1, 1},
+             SubQuad(quad, texture->part), color);
+    return true;
+}
+
+CachedTexture* Painter::RasteriseSvgPart(SpriteData& sprite, int bucket, int width, int height,
+                                         const Rect& shown) {
+    // An eighth of the shown size on every side: a pan of that much, or a zoom out by a
+    // quarter, still draws from this raster.
+    constexpr float kMargin = 0.125f;
+    Vec2 lo = shown.Min() - Vec2{shown.width, shown.height} * kMargin;
+    Vec2 hi = shown.Max() + Vec2{shown.width, shown.height} * kMargin;
+    auto pixel = [](float f, int side, bool isUp) {
+        float v = f * static_cast<float>(side);
+        return std::clamp(static_cast<int>(isUp ? std::ceil(v) : std::floor(v)), 0, side);
+    };
+    int x0 = pixel(lo.x, width, false), x1 = pixel(hi.x, width, true);
+    int y0 = pixel(lo.y, height, false), y1 = pixel(hi.y, height, true);
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    const float fw = static_cast<float>(width);
+    const float fh = static_cast<float>(height);
+    Rect part{static_cast<float>(x0) / fw, static_cast<float>(y0) / fh,
+              static_cast<float>(x1 - x0) / fw, static_cast<float>(y1 - y0) / fh};
+    std::optional<std::string> text = SvgPartText(sprite.svgText, part, x1 - x0, y1 - y0);
+    if (!text) return nullptr;
+    ++stats.spriteCacheMisses;
+    ++stats.svgRasterisations;
+    FlushBatch();  // the new entry replaces one the pending batch may draw with
+    SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, x1 - x0, y1 - y0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    CachedTexture entry;
+    if (texture != nullptr) {
+        entry = {texture,    nullptr, surface->w,
+                 surface->h, 0,       static_cast<size_t>(surface->w) * surface->h * 4,
+                 part};
+    }
+    if (surface) SDL_FreeSurface(surface);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return &spriteCache.Insert({sprite.id, bucket, kPartKey}, entry);
+}
+
 // A sprite drawn at one size a frame whose size keeps changing (a zoom, a pop) is drawn from the
 // raster it had, scaled, until it has held a new size for a few frames; a zoom then costs one
 // large raster at its end rather than one at every step of it, each a hitch and all held at
 // once. Returns the bucket to draw from instead of rasterising `bucket`, if any.
-std::optional<int> Painter::TrackSize(uint64_t spriteId, int bucket, bool isCached) {
+std::optional<int> Painter::TrackSize(SizeTracks& tracks, uint64_t id, int bucket, bool isCached) {
     constexpr int kSettleFrames = 6;
     constexpr size_t kMaxTracked = 4096;
-    if (sizes.size() > kMaxTracked) sizes.clear();
-    SizeTrack& t = sizes[spriteId];
+    if (tracks.size() > kMaxTracked) tracks.clear();
+    SizeTrack& t = tracks[id];
     if (t.frame != frame) {
         t.wasSingle = t.frame == frame - 1 && !t.isMixed;
         t.previousDrawn = t.drawn;

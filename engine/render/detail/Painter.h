@@ -88,8 +88,14 @@ private:
     // Texture for drawing `sprite` when its whole picture covers pixelWidth x pixelHeight.
     TextureView SpriteTexture(SpriteData& sprite, float pixelWidth, float pixelHeight);
     TextureView SvgTexture(SpriteData& sprite, float pixelWidth, float pixelHeight);
+    bool DrawSvgPart(SpriteData& sprite, const Quad& quad, float pixelWidth, float pixelHeight,
+                     Color color);
+    CachedTexture* RasteriseSvgPart(SpriteData& sprite, int bucket, int width, int height,
+                                    const Rect& shown);
     TextureView BitmapTexture(SpriteData& sprite);
-    std::optional<int> TrackSize(uint64_t spriteId, int bucket, bool isCached);
+    struct SizeTrack;
+    using SizeTracks = std::unordered_map<uint64_t, SizeTrack>;
+    std::optional<int> TrackSize(SizeTracks& tracks, uint64_t id, int bucket, bool isCached);
     TextureView TextTexture(FontData& font, const TextDraw& item, int sizePx, int outlinePx,
                             int wrapPx);
 
@@ -106,6 +112,9 @@ private:
     };
     void DrawTextGlyphs(FontData& font, const TextDraw& item, const Affine2& m, int sizePx,
                         int outlinePx, int wrapPx, float unitsPerPx);
+    int TextSizeToDraw(FontData& font, const TextDraw& item, int sizePx);
+    static std::string TextKey(const FontData& font, const TextDraw& item);
+    static std::string RunKey(const FontData& font, const TextDraw& item, int sizePx);
     const GlyphRun* Glyphs(FontData& font, const TextDraw& item, int sizePx, int outlinePx,
                            int wrapPx);
     bool LayOutGlyphs(FontData& font, const TextDraw& item, int sizePx, int outlinePx, int wrapPx,
@@ -135,7 +144,8 @@ private:
     std::unordered_map<std::string, GlyphRun> glyphRuns;  // laid out on the atlas as it is now
     std::vector<uint32_t> codepoints;
     std::vector<size_t> codepointEnds;
-    // Batched: the size buckets each SVG sprite was drawn at, frame by frame.
+    // Batched: the size buckets each SVG sprite was drawn at, and the pixel sizes of each text,
+    // frame by frame.
     struct SizeTrack {
         int64_t frame = -2;
         int asked = 0;  // the first bucket asked for this frame
@@ -147,7 +157,8 @@ private:
         int64_t wantedFrame = -2;
         int heldFrames = 0;
     };
-    std::unordered_map<uint64_t, SizeTrack> sizes;
+    SizeTracks sizes;
+    SizeTracks textSizes;
     int64_t frame = 0;
     bool isStandInDrawn = false;
 };

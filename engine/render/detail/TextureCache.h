@@ -11,6 +11,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/Rect.h"
+
 struct SDL_Texture;
 
 namespace engine::detail {
@@ -34,6 +36,7 @@ struct CachedTexture {
     int height = 0;
     uint64_t version = 0;
     size_t bytes = 0;
+    Rect part{0, 0, 1, 1};  // of the picture, in fractions of its size from the top-left
 };
 
 class TextureCache {
