@@ -34,6 +34,7 @@ void ScaleTo(engine::GameObject* object, float scale, float time, engine::Ease e
 
 void SpinPopup::Awake() {
     BasePopup::Awake();
+    panelResultDim = DimFade(panelResultBG);
     if (!instance) instance = this;
     OnButtonClick(btnClose, this, &SpinPopup::OnClickClose);
     OnButtonClick(btnSpin, this, &SpinPopup::OnClickSpin);
@@ -146,12 +147,7 @@ void SpinPopup::OnSpinComplete(WheelPiece& piece) {
     if (image) currentRewardSpin->SetImageReward(*image);
     if (!isSkin) SetText(resultItemText, "+" + std::to_string(currentRewardSpin->amount));
     SetShown(panelResult, true);
-    if (panelResultBG)
-        engine::TweenManager::Main()
-            .Fade(*panelResultBG, 1.0f, kPanelTime)
-            .SetEase(engine::Ease::OutExpo)
-            .SetUnscaled()
-            .SetLink(*this);
+    panelResultDim.FadeIn(kPanelTime).SetEase(engine::Ease::OutExpo).SetUnscaled().SetLink(*this);
     SetShown(currentResultContainer, true);
     PlayClip(currentRewardSpin->rewardType == RewardSpin::RewardType::Coin
                  ? &SoundController::spinCollectCoin
@@ -179,7 +175,7 @@ void SpinPopup::ResetPanelResult() {
         container->GetTransform().SetLocalScale(0.0f);
         container->SetActive(false);
     }
-    if (panelResultBG) panelResultBG->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    panelResultDim.Clear();
     SetShown(panelResult, false);
     currentResultContainer = nullptr;
 }

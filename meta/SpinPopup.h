@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "ui/BasePopup.h"
+#include "ui/DimFade.h"
 
 namespace engine {
 class GameObject;
@@ -63,5 +64,7 @@ public:
     void OnDestroy() override;
 
 private:
+    DimFade panelResultDim;
+
     void ShowButtons(bool isShown, engine::Ease ease);
 };

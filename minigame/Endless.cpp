@@ -10,6 +10,10 @@
 #include "ui/UIController.h"
 #include "ui/UIWiring.h"
 
+void Endless::Awake() {
+    panelLoseDim = DimFade(panelLoseBG);
+}
+
 void Endless::Start() {
     OnButtonClick(btnBack, this, &Endless::OnClickBack);
     OnButtonClick(btnReplay, this, &Endless::OnClickReplay);
@@ -92,7 +96,7 @@ void Endless::ResetPanelLose() {
     }
     if (panelLoseBG) {
         tweens.KillTweensOf(panelLoseBG);
-        panelLoseBG->SetColor(engine::kWhite.WithAlpha(0.0f));
+        panelLoseDim.Clear();
     }
     SetShown(panelLose, false);
 }
@@ -100,11 +104,10 @@ void Endless::ResetPanelLose() {
 void Endless::OnLose() {
     SetShown(panelLose, true);
     auto& tweens = engine::TweenManager::Main();
-    if (panelLoseBG)
-        tweens.Fade(*panelLoseBG, 1.0f, kLoseShowTime)
-            .SetEase(engine::Ease::OutExpo)
-            .SetTarget(panelLoseBG)
-            .SetLink(GetGameObject());
+    panelLoseDim.FadeIn(kLoseShowTime)
+        .SetEase(engine::Ease::OutExpo)
+        .SetTarget(panelLoseBG)
+        .SetLink(GetGameObject());
     if (containerLose)
         tweens.Scale(containerLose->GetTransform(), 1.0f, kLoseShowTime)
             .SetEase(engine::Ease::OutExpo)

@@ -5,10 +5,12 @@
 // when a run ends. Back leads to level select under the fade; the runner goes with the screen.
 //
 // Game-over panel: hidden with its backdrop transparent and its content box at scale 0; on a
-// loss the backdrop fades in and the box grows to full size, both over 0.5 s (out-expo).
+// loss the backdrop fades in to its authored colour and the box grows to full size, both over
+// 0.5 s (out-expo).
 
 #include "engine/scene/Ref.h"
 #include "ui/BaseUI.h"
+#include "ui/DimFade.h"
 
 namespace engine {
 class GameObject;
@@ -48,11 +50,14 @@ public:
     void OnClickReplay();
     void OnLose();
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     bool WantsUpdates() const override { return true; }
 
 private:
+    DimFade panelLoseDim;
+
     void CreateRunner();
     void DestroyRunner();
     void ResetPanelLose();

@@ -19,6 +19,7 @@ const std::vector<BasePopup*>& BasePopup::All() {
 }
 
 void BasePopup::Awake() {
+    backgroundDim = DimFade(background);
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end())
         Registry().push_back(this);
 }
@@ -63,7 +64,7 @@ void BasePopup::OnOpen(Callback<> showComplete, Callback<> onUpdate) {
     openOrder = ++opensSoFar;
     if (background) {
         tweens.KillTweensOf(static_cast<engine::IAlpha*>(background));
-        background->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+        backgroundDim.Clear();
     }
     if (container) {
         container->SetActive(true);
@@ -82,7 +83,7 @@ void BasePopup::OnOpen(Callback<> showComplete, Callback<> onUpdate) {
     }
     if (background) {
         background->GetGameObject().SetActive(true);
-        tweens.Fade(*background, 1.0f, kOpenTime).SetEase(engine::Ease::OutExpo).SetUnscaled();
+        backgroundDim.FadeIn(kOpenTime).SetEase(engine::Ease::OutExpo).SetUnscaled();
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // A modal popup over the current screen: a dimming background plus a body that scales in.
 //
-//   open:  isActive; background white at alpha 0; container on and (ScaleContainer) scaled
-//          0 -> 1 over 0.5 s out-expo (showComplete at the end, onUpdate each step); background
-//          on and fading to 1 over 0.5 s out-expo at the same time
+//   open:  isActive; background in its authored colour at alpha 0; container on and
+//          (ScaleContainer) scaled 0 -> 1 over 0.5 s out-expo (showComplete at the end, onUpdate
+//          each step); background on and fading to its authored alpha over 0.5 s out-expo at the
+//          same time
 //   close: at 0.125 s nextAction runs and the body vanishes (no closing scale); the background
 //          fades to 0 over 0.25 s in-expo, then goes off and isActive clears
 //
@@ -17,6 +18,7 @@
 #include "core/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "ui/DimFade.h"
 
 namespace engine {
 class GameObject;
@@ -64,5 +66,6 @@ public:
 private:
     // A close still under way when the popup opens again must not hide it afterwards.
     engine::Tween closeBody;
+    DimFade backgroundDim;
     uint64_t openOrder = 0;
 };

@@ -164,7 +164,9 @@ TEST_F(RunnerTest, GameOverRemovesEveryLiveObstacleAndStopsTheWorld) {
     EXPECT_FLOAT_EQ(clouds.Children().front()->GetTransform().Position().x, cloudX);
     EXPECT_FLOAT_EQ(Runner().score, score);
     EXPECT_TRUE(LiveObstacles().empty()) << "the spawners are off";
-    EXPECT_FLOAT_EQ(Screen().panelLoseBG->GetAlpha(), 1.0f);
+    const engine::Color backdrop = Screen().panelLoseBG->GetColor();  // the layout's dim colour
+    EXPECT_NEAR(backdrop.a, 0.62f, 1 / 255.0f);
+    EXPECT_NEAR(backdrop.b, 0x2A / 255.0f, 1 / 255.0f);
 }
 
 TEST_F(RunnerTest, ReplayStartsMovingAtOnceFromTheInitialSpeed) {

@@ -41,16 +41,20 @@ protected:
 
 class PopupTest : public BareScene {
 protected:
+    static constexpr engine::Color kDim{0.1f, 0.1f, 0.2f, 0.6f};
+
+    // Wired while off, as a layout is, so the popup wakes with its background in place.
     void SetUp() override {
         engine::GameObject* root = scene.CreateObject("TestPopup");
+        root->SetActive(false);
         popup = root->AddComponent<BasePopup>();
         body = scene.CreateObject("Container", root);
         dim = scene.CreateObject("Background", root);
-        popup->background = dim->AddComponent<engine::Image>(
-            engine::ImageDef{.color = engine::Color{0.1f, 0.1f, 0.2f, 0.6f}});
+        popup->background = dim->AddComponent<engine::Image>(engine::ImageDef{.color = kDim});
         popup->container = body;
         body->SetActive(false);
         dim->SetActive(false);
+        root->SetActive(true);
         scene.Tick(kFrame);
     }
     float DimAlpha() const { return popup->background->GetColor().a; }
@@ -71,8 +75,7 @@ TEST_F(PopupTest, OpenScalesTheBodyInAndFadesTheBackgroundOverHalfASecond) {
     EXPECT_TRUE(body->ActiveSelf());
     EXPECT_TRUE(dim->ActiveSelf());
     EXPECT_EQ(BodyScale(), 0.0f);
-    EXPECT_EQ(DimAlpha(), 0.0f);
-    EXPECT_EQ(popup->background->GetColor().r, 1.0f);  // white, so the sprite shows as drawn
+    EXPECT_EQ(popup->background->GetColor(), kDim.WithAlpha(0.0f));
     RunTo(start + 0.25);
     EXPECT_GT(BodyScale(), 0.9f);  // out-expo: most of the way at half time
     EXPECT_LT(BodyScale(), 1.0f);
@@ -80,7 +83,7 @@ TEST_F(PopupTest, OpenScalesTheBodyInAndFadesTheBackgroundOverHalfASecond) {
     RunTo(start + 0.55);
     EXPECT_NEAR(shownAt, 0.5, 2 * kFrame);
     EXPECT_EQ(BodyScale(), 1.0f);
-    EXPECT_EQ(DimAlpha(), 1.0f);
+    EXPECT_EQ(DimAlpha(), kDim.a);
     EXPECT_GT(updates, 20);
 }
 
@@ -92,9 +95,9 @@ TEST_F(PopupTest, WithoutScalingShowCompleteThenUpdateRunOnceAtOnceAndTheBackgro
     EXPECT_EQ(BodyScale(), 1.0f);
     RunTo(start + 0.25);
     EXPECT_GT(DimAlpha(), 0.0f);
-    EXPECT_LT(DimAlpha(), 1.0f);
+    EXPECT_LT(DimAlpha(), kDim.a);
     RunTo(start + 0.55);
-    EXPECT_EQ(DimAlpha(), 1.0f);
+    EXPECT_EQ(DimAlpha(), kDim.a);
     EXPECT_EQ(calls.size(), 2u);
 }
 
@@ -136,7 +139,7 @@ TEST_F(PopupTest, OpeningAgainDuringACloseKeepsItOpen) {
     EXPECT_TRUE(body->ActiveSelf());
     EXPECT_TRUE(dim->ActiveSelf());
     EXPECT_EQ(BodyScale(), 1.0f);
-    EXPECT_EQ(DimAlpha(), 1.0f);
+    EXPECT_EQ(DimAlpha(), kDim.a);
 }
 
 TEST_F(PopupTest, OpeningAnOpenPopupRestartsItsScaleIn) {

@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scenerender/Camera.h"
 #include "engine/scenerender/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -451,6 +452,34 @@ TEST_F(UIRootTest, ThePopupFrameTemplateOpensOverTheScreen) {
     const auto at = engine::UISystem::Current()->ScreenPositionOf("MainMenu/btnPlay");
     ASSERT_TRUE(at.has_value());
     EXPECT_TRUE(engine::UISystem::Current()->Raycast(*at)->GetGameObject().IsDescendantOf(object));
+}
+
+// Every layout's dim is the flat colour the old dim picture drew, and clears on closing.
+TEST_F(UIRootTest, EveryPopupDimsToTheDimColourAndClearsOnClose) {
+    constexpr engine::Color kDim{0x14 / 255.0f, 0x15 / 255.0f, 0x2A / 255.0f, 0.62f};
+    constexpr float kLevel = 1 / 255.0f;
+    std::vector<BasePopup*> popups;
+    for (BasePopup* popup : BasePopup::All())
+        if (popup->background) popups.push_back(popup);
+    ASSERT_GE(popups.size(), 10u);
+    for (BasePopup* popup : popups)
+        popup->BasePopup::OnOpen(nullptr, nullptr);
+    Run(0.6f);
+    for (BasePopup* popup : popups) {
+        SCOPED_TRACE(popup->GetGameObject().Name());
+        const engine::Color shown = popup->background->GetColor();
+        EXPECT_NEAR(shown.r, kDim.r, kLevel);
+        EXPECT_NEAR(shown.g, kDim.g, kLevel);
+        EXPECT_NEAR(shown.b, kDim.b, kLevel);
+        EXPECT_NEAR(shown.a, kDim.a, kLevel);
+        popup->BasePopup::OnClose(nullptr);
+    }
+    Run(0.3f);
+    for (BasePopup* popup : popups) {
+        SCOPED_TRACE(popup->GetGameObject().Name());
+        EXPECT_EQ(popup->background->GetColor().a, 0.0f);
+        EXPECT_FALSE(popup->isActive);
+    }
 }
 
 TEST_F(UIRootTest, MaskedParticlesPlayOnlyInsideTheRectangle) {

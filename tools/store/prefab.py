@@ -2,6 +2,8 @@
 
 import json
 
+DIM = "#14152A9E"  # a popup's backdrop: a flat colour, so nothing is rasterised for it
+
 
 def rect(size=(0, 0), pos=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
     return {"type": "RectTransform", "fields": {
@@ -58,8 +60,8 @@ def popup_shell(name, popup_fields, body, body_size, extra_components=()):
     """A popup root: the dim background and the container that scales in."""
     root = obj(name, [stretch(), comp(name, background="#background", container="#container",
                                       **popup_fields)] + list(extra_components), [
-        obj("Background", [stretch(), image("Sprites/UI/PopupDim", True)], id="background",
-            active=False),
+        obj("Background", [stretch(), comp("Image", isRaycastTarget=True, color=DIM)],
+            id="background", active=False),
         obj("Container", [rect(body_size)], body, id="container", active=False),
     ])
     return {"root": root}

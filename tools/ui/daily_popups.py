@@ -13,6 +13,7 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 INK = "#2B2D42"
+DIM = "#14152A9E"  # a popup's backdrop: a flat colour, so nothing is rasterised for it
 S = "Sprites/Daily/"
 
 # --- content ---------------------------------------------------------------------------------
@@ -63,6 +64,10 @@ def image(sprite, raycast=False, **fields):
     return {"type": "Image", "fields": {"isRaycastTarget": raycast, "sprite": sprite, **fields}}
 
 
+def dim_image():
+    return {"type": "Image", "fields": {"isRaycastTarget": True, "color": DIM}}
+
+
 def text(value, size, color="#FFFFFF", bold=True, align=None):
     fields = {"text": value, "fontSize": size, "color": color, "isBold": bold,
               "isRaycastTarget": False, "isWrapped": False}
@@ -101,8 +106,7 @@ def popup_root(name, component, children):
 
 
 def dim():
-    return node("Background", stretch(), [image("Sprites/UI/PopupDim", True)], active=False,
-                id="background")
+    return node("Background", stretch(), [dim_image()], active=False, id="background")
 
 
 def frame(size, pos, children, title):
@@ -437,8 +441,7 @@ def spin_popup():
             close_button(size),
         ], "Lucky Spin"),
         node("PanelResult", stretch(), [], [
-            node("Dim", stretch(), [image("Sprites/UI/PopupDim", True, color="#FFFFFF00")],
-                 id="panelResultBG"),
+            node("Dim", stretch(), [dim_image()], id="panelResultBG"),
             node("ResultItem", rect(result_frame, (0, 60)), [], [
                 node("Frame", stretch(), [image("Sprites/UI/PopupFrame", True)]),
                 label("Title", "You won!", 80, (600, 110), (0, 270)),
