@@ -130,10 +130,19 @@ struct RenderDevice::Impl {
         canvas = nullptr;
     }
 
+    // What earlier frames left is kept up to a budget that grows with the screen: enough to
+    // come back to the last screen without rasterising it again, not every screen seen lately.
+    size_t SpriteCacheLimit() const {
+        constexpr size_t kLeastBytes = 16u << 20;
+        if (spriteCacheBytes != 0) return spriteCacheBytes;
+        return std::max(kLeastBytes, static_cast<size_t>(width) * height * 4 * 2);
+    }
+
     void MakePainter() {
         painter = std::make_unique<detail::Painter>(
             Target(), isGpu,
-            detail::Painter::CacheLimits{spriteCacheBytes, def.textCacheBytes, def.cacheIdleFrames},
+            detail::Painter::CacheLimits{SpriteCacheLimit(), def.textCacheBytes,
+                                         def.cacheIdleFrames},
             stats);
     }
 
@@ -173,6 +182,7 @@ struct RenderDevice::Impl {
         if (isGpu) {
             width = w;
             height = h;
+            if (painter) painter->SetSpriteCacheLimit(SpriteCacheLimit());
         } else {
             CreateCanvas(w, h);
         }

@@ -21,10 +21,12 @@ struct RenderDeviceDef {
     int height = 960;  // high-DPI screen) or, offscreen, pixels
     std::string title = "Stick Fling";
     bool isResizable = true;
-    bool isVsync = true;                  // window only
-    size_t spriteCacheBytes = 64u << 20;  // pixel memory of rasterised sprites kept
-    size_t textCacheBytes = 16u << 20;    // pixel memory of rendered text kept
-    int cacheIdleFrames = 120;            // drawn frames a texture is kept while unused
+    bool isVsync = true;  // window only
+    // Pixel memory of rasterised sprites kept past the frames that draw them (what a frame draws
+    // is always kept); 0: two screens' worth, at least 16 MiB.
+    size_t spriteCacheBytes = 0;
+    size_t textCacheBytes = 16u << 20;  // pixel memory of rendered text kept
+    int cacheIdleFrames = 120;          // drawn frames a texture is kept while unused
     // A window leaves undrawn a frame whose items all land on the pixels the shown one's did:
     // pixels of a screen this wide, so that on one twice as wide, motion slower than two pixels
     // a frame is drawn every other pixel rather than at every tick.

@@ -328,10 +328,11 @@ TEST_F(GpuMatch, AZoomingSpriteIsRasterisedOnceItSettles) {
         frame({side});
     EXPECT_EQ(rasters(), 1);
     int redrawn = 0;
-    for (int i = 0; i < 10; ++i)
+    constexpr int kHeldFrames = 16;
+    for (int i = 0; i < kHeldFrames; ++i)
         redrawn += frame({95}) ? 1 : 0;
     EXPECT_EQ(rasters(), 2);
-    EXPECT_LT(redrawn, 10);
+    EXPECT_LT(redrawn, kHeldFrames);
     EXPECT_FALSE(frame({95}));
     frame({40, 120});
     frame({40, 120});

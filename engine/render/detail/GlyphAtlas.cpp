@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -11,8 +12,10 @@
 namespace engine::detail {
 namespace {
 
-constexpr int kFirstSide = 1024;
-constexpr int kLargestSide = 2048;
+// Each size twice the last, wider first: a tall screen's UI fills the first with its sizes and
+// rarely the second, and the largest is where it starts over.
+constexpr int kSizes[][2] = {{1024, 1024}, {2048, 1024}, {2048, 2048}};
+constexpr int kSizeCount = static_cast<int>(std::size(kSizes));
 constexpr int kWhiteSide = 4;
 constexpr int kPad = 1;  // transparent texels around each glyph, so filtering takes no neighbour
 constexpr Uint32 kClearTexel = 0x00FFFFFFu;  // transparent white: edges blend to white, not black
@@ -30,30 +33,32 @@ bool HasInk(const SDL_Surface* s) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : renderer(renderer) {
-    Create(kFirstSide);
+    Create(0);
 }
 
 GlyphAtlas::~GlyphAtlas() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
 }
 
-bool GlyphAtlas::Create(int newSide) {
+bool GlyphAtlas::Create(int sizeIndex) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
     glyphs.clear();
     isFull = false;
-    side = newSide;
-    texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    size = sizeIndex;
+    width = kSizes[size][0];
+    height = kSizes[size][1];
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
+                                height);
     if (texture == nullptr) {
         LogError(std::string("Could not make the text texture: ") + SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    std::vector<Uint32> clear(static_cast<size_t>(side) * side, kClearTexel);
+    std::vector<Uint32> clear(static_cast<size_t>(width) * height, kClearTexel);
     for (int y = 0; y < kWhiteSide; ++y)
-        std::fill_n(clear.begin() + static_cast<ptrdiff_t>(y) * side, kWhiteSide, 0xFFFFFFFFu);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), side * 4);
+        std::fill_n(clear.begin() + static_cast<ptrdiff_t>(y) * width, kWhiteSide, 0xFFFFFFFFu);
+    SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
     rowX = kWhiteSide + kPad;
     rowY = 0;
     rowHeight = kWhiteSide + kPad;
@@ -61,8 +66,8 @@ bool GlyphAtlas::Create(int newSide) {
 }
 
 void GlyphAtlas::Reset() {
-    if (side < kLargestSide) {
-        Create(kLargestSide);
+    if (size + 1 < kSizeCount) {
+        Create(size + 1);
         return;
     }
     glyphs.clear();
@@ -72,18 +77,18 @@ void GlyphAtlas::Reset() {
     rowHeight = kWhiteSide + kPad;
 }
 
-bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
-    if (width > side || height > side) return false;
-    if (rowX + width > side) {
+bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
+    if (w > width || h > height) return false;
+    if (rowX + w > width) {
         rowY += rowHeight;
         rowX = 0;
         rowHeight = 0;
     }
-    if (rowY + height > side) return false;
+    if (rowY + h > height) return false;
     x = rowX;
     y = rowY;
-    rowX += width;
-    rowHeight = std::max(rowHeight, height);
+    rowX += w;
+    rowHeight = std::max(rowHeight, h);
     return true;
 }
 

@@ -2,7 +2,7 @@
 // The GPU backend's glyphs, packed in rows in one texture: every text draws from it, so a screen's
 // texts (and its solid shapes, which sample its white corner) go out in few calls, and a counter
 // that changes every frame rasterises only the digits it has not drawn before. Starts small and
-// grows once; when even the largest is full it starts over.
+// grows twice; when even the largest is full it starts over.
 
 #include <SDL2/SDL_render.h>
 
@@ -41,18 +41,22 @@ public:
     void Reset();
 
     SDL_Texture* Texture() const { return texture; }
-    int Side() const { return side; }
-    // The texture coordinate of the middle of an opaque white block.
-    float WhiteUv() const { return 2.0f / static_cast<float>(side); }
-    size_t Bytes() const { return static_cast<size_t>(side) * side * 4; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // The texture coordinates of the middle of an opaque white block.
+    float WhiteU() const { return 2.0f / static_cast<float>(width); }
+    float WhiteV() const { return 2.0f / static_cast<float>(height); }
+    size_t Bytes() const { return static_cast<size_t>(width) * height * 4; }
 
 private:
-    bool Create(int newSide);
-    bool Place(int width, int height, int& x, int& y);
+    bool Create(int sizeIndex);
+    bool Place(int w, int h, int& x, int& y);
 
     SDL_Renderer* renderer;
     SDL_Texture* texture = nullptr;
-    int side = 0;
+    int size = 0;  // which of the sizes it grows through
+    int width = 0;
+    int height = 0;
     bool isFull = false;
     int rowX = 0;  // where the next glyph goes in the current row
     int rowY = 0;

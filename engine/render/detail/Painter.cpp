@@ -315,7 +315,7 @@ void Painter::Geometry(SDL_Texture* texture, int indexCount) {
     if (texture == nullptr && atlas && atlas->Texture() != nullptr) {
         texture = atlas->Texture();
         for (SDL_Vertex& v : vertices)
-            v.tex_coord = {atlas->WhiteUv(), atlas->WhiteUv()};
+            v.tex_coord = {atlas->WhiteU(), atlas->WhiteV()};
     }
     if (recording != nullptr) {
         recording->calls.push_back({texture, clipArea, static_cast<int>(recording->vertices.size()),
@@ -699,7 +699,8 @@ bool Painter::LayOutGlyphs(FontData& font, const TextDraw& item, int sizePx, int
     run.width = layout.width + 2 * outlinePx;
     run.height = layout.height + 2 * outlinePx;
     if (run.width <= 0 || run.height <= 0) return true;
-    const float side = static_cast<float>(atlas->Side());
+    const float atlasWidth = static_cast<float>(atlas->Width());
+    const float atlasHeight = static_cast<float>(atlas->Height());
     std::vector<PlacedGlyph> fills;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
@@ -727,10 +728,10 @@ bool Painter::LayOutGlyphs(FontData& font, const TextDraw& item, int sizePx, int
                                    static_cast<float>(top - grow),
                                    static_cast<float>(g->width),
                                    static_cast<float>(g->height),
-                                   static_cast<float>(g->x) / side,
-                                   static_cast<float>(g->y) / side,
-                                   static_cast<float>(g->x + g->width) / side,
-                                   static_cast<float>(g->y + g->height) / side,
+                                   static_cast<float>(g->x) / atlasWidth,
+                                   static_cast<float>(g->y) / atlasHeight,
+                                   static_cast<float>(g->x + g->width) / atlasWidth,
+                                   static_cast<float>(g->y + g->height) / atlasHeight,
                                    isOutline};
                 (isOutline ? run.glyphs : fills).push_back(placed);
             }
@@ -936,7 +937,7 @@ CachedTexture* Painter::RasteriseSvgPart(SpriteData& sprite, int bucket, int wid
 // large raster at its end rather than one at every step of it, each a hitch and all held at
 // once. Returns the bucket to draw from instead of rasterising `bucket`, if any.
 std::optional<int> Painter::TrackSize(SizeTracks& tracks, uint64_t id, int bucket, bool isCached) {
-    constexpr int kSettleFrames = 6;
+    constexpr int kSettleFrames = 12;
     constexpr size_t kMaxTracked = 4096;
     if (tracks.size() > kMaxTracked) tracks.clear();
     SizeTrack& t = tracks[id];
