@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -402,4 +403,68 @@ TEST_F(GpuMatch, APoppingTextLaysOutAFewSizesAndSettlesSharp) {
     Gap gap = Compare(Render(still, title(1.0f)), settled);
     EXPECT_LT(gap.mean, 2.0) << "worst at " << gap.worst;
     EXPECT_LT(gap.farShare, 0.005) << "worst at " << gap.worst;
+}
+
+// Glyphs at ever new sizes fill the atlas: it grows to its largest, then starts over, and text
+// still comes out as the reference draws it.
+TEST_F(GpuMatch, AFullGlyphAtlasGrowsThenStartsOver) {
+    std::unique_ptr<RenderDevice> window = GpuWindow();
+    if (!window) GTEST_SKIP() << "no accelerated OpenGL renderer on this machine";
+    RenderDevice& gpu = *window;
+    constexpr size_t kLargestBytes = 2048u * 2048u * 4u;
+    std::vector<size_t> sizesSeen;
+    // Each frame's glyphs cover nearly two of the first size's: a few frames fill every size.
+    for (int i = 0; i < 10; ++i) {
+        DrawList list;
+        // A new text each frame, so no earlier size stands in for it.
+        list.Add(TextDraw{.text = "QWERTYUIOPASDFGHJKLZXCVBNM" + std::to_string(i),
+                          .size = 200.0f + static_cast<float>(i) * 4.0f,
+                          .transform = At({0, 0}),
+                          .color = kWhite,
+                          .outlineWidth = 4});
+        Render(gpu, list);
+        size_t bytes = gpu.Stats().textCacheBytes;
+        if (sizesSeen.empty() || sizesSeen.back() != bytes) sizesSeen.push_back(bytes);
+    }
+    ASSERT_GE(sizesSeen.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(sizesSeen.begin(), sizesSeen.end()));
+    EXPECT_EQ(sizesSeen.back(), kLargestBytes);
+    RenderDevice software(RenderDeviceDef{.width = kWidth, .height = kHeight});
+    DrawList list;
+    Text(list);
+    Gap gap = Compare(Render(software, list), Render(gpu, list));
+    EXPECT_LT(gap.mean, 2.0) << "worst at " << gap.worst;
+    EXPECT_LT(gap.farShare, 0.005) << "worst at " << gap.worst;
+    EXPECT_EQ(gpu.Stats().textCacheBytes, kLargestBytes);
+}
+
+// A window leaves undrawn a frame whose items land where the shown one's did, in steps of
+// pixels that grow with the screen: on a screen twice the reference width a move under a
+// pixel and a half is not drawn, on the reference screen it is.
+TEST_F(GpuMatch, StillnessIsJudgedInStepsThatGrowWithTheScreen) {
+    struct Case {
+        int width;
+        bool isSmallMoveDrawn;
+    };
+    for (Case c : {Case{540, true}, Case{1080, false}}) {
+        SCOPED_TRACE(c.width);
+        RenderDevice gpu(RenderDeviceDef{.target = RenderTarget::Window,
+                                         .backend = RenderBackend::Gpu,
+                                         .width = c.width,
+                                         .height = c.width,
+                                         .isResizable = false,
+                                         .isVsync = false});
+        if (!gpu.IsGpu()) GTEST_SKIP() << "no accelerated OpenGL renderer on this machine";
+        auto frameAt = [&](float x) {
+            DrawList list;
+            list.Add(ShapeDraw{.transform = At({x, 0}), .size = {40, 40}, .color = kWhite});
+            gpu.BeginFrame(kBackground);
+            gpu.Draw(list);
+            return gpu.EndFrame();
+        };
+        EXPECT_TRUE(frameAt(10.0f));
+        EXPECT_FALSE(frameAt(10.0f));
+        EXPECT_EQ(frameAt(10.8f), c.isSmallMoveDrawn);
+        EXPECT_TRUE(frameAt(14.0f));
+    }
 }

@@ -121,23 +121,32 @@ TEST_F(SpriteCache, CacheKeepsWithinItsMemoryLimit) {
 }
 
 // A frame whose pictures need more than the limit keeps them all: evicting one would only make
-// it again on the next frame, every frame.
+// it again on the next frame, every frame. A new picture drawn first in a frame makes no room
+// from those the last frame drew and this one draws after it.
 TEST_F(SpriteCache, AFrameOverTheLimitKeepsWhatItDraws) {
     Sprite bar = WriteSprite("bar.svg", kBarSvg);
     Sprite other = WriteSprite("other.svg", kBarSvg);
+    Sprite first = WriteSprite("first.svg", kBarSvg);
     device.SetSpriteCacheLimit(4000);  // one 3200-byte raster fits, two do not
-    for (int frame = 0; frame < 3; ++frame) {
+    auto frame = [&](std::initializer_list<Sprite> sprites) {
         list.Clear();
-        list.Add(SpriteDraw{.sprite = bar,
-                            .transform = Affine2::FromTRS({-20, 0}, 0, {1, 1}),
-                            .size = bar.NativeSize()});
-        list.Add(SpriteDraw{.sprite = other,
-                            .transform = Affine2::FromTRS({20, 0}, 0, {1, 1}),
-                            .size = other.NativeSize()});
+        float x = -30;
+        for (const Sprite& s : sprites) {
+            list.Add(SpriteDraw{.sprite = s,
+                                .transform = Affine2::FromTRS({x, 0}, 0, {1, 1}),
+                                .size = s.NativeSize()});
+            x += 30;
+        }
         Render();
-    }
+    };
+    for (int i = 0; i < 3; ++i)
+        frame({bar, other});
     EXPECT_EQ(device.Stats().svgRasterisations, 2);
-    // A later frame's new picture still makes room, from what that frame does not draw.
+    for (int i = 0; i < 3; ++i)
+        frame({first, bar, other});
+    EXPECT_EQ(device.Stats().svgRasterisations, 3);
+    // Later frames make room from what neither they nor the frame before drew.
+    DrawAtScale(bar, 2.0f);
     DrawAtScale(bar, 2.0f);
     EXPECT_EQ(device.Stats().spriteCacheEntries, 1u);
 }

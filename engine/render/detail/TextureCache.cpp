@@ -17,6 +17,7 @@ void TextureCache::BeginFrame(int64_t idleFrames) {
     ++frame;
     while (!entries.empty() && entries.back().lastFrame < frame - idleFrames)
         EvictLast();
+    EvictOverLimit();
 }
 
 CachedTexture* TextureCache::Find(const TextureKey& key) {
@@ -65,9 +66,9 @@ void TextureCache::Clear() {
 }
 
 void TextureCache::EvictOverLimit() {
-    // What this frame has drawn stays even past the limit: evicted, it would only be made again
-    // next frame, and again after that.
-    while (bytes > byteLimit && entries.size() > 1 && entries.back().lastFrame < frame)
+    // What this frame or the last has drawn stays even past the limit: evicted, it would only be
+    // made again later in this frame or the next, and again after that.
+    while (bytes > byteLimit && entries.size() > 1 && entries.back().lastFrame < frame - 1)
         EvictLast();
 }
 

@@ -2,8 +2,8 @@
 // Textures made from sprites and text, least recently used first out once their pixel memory
 // passes the limit, and any that no frame has drawn for a while: what a level (or a screen) left
 // behind is freed soon after it goes, not only once the limit is reached. What the frame being
-// drawn has used is never evicted, so a frame that needs more than the limit still draws without
-// making its pictures again every frame.
+// drawn or the one before has used is never evicted, so a frame that needs more than the limit
+// still draws without making its pictures again every frame.
 
 #include <cstddef>
 #include <cstdint>
