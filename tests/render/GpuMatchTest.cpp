@@ -371,6 +371,18 @@ TEST_F(GpuMatch, APictureLargerThanTheScreenIsRasterisedWhereItShows) {
     EXPECT_EQ(gpu.Stats().svgRasterisations, rasters);
     Render(gpu, at({100, 200}, 15));
     EXPECT_EQ(gpu.Stats().svgRasterisations, rasters + 1);
+
+    // Two copies showing different parts: one keeps its part, the other is drawn whole, and
+    // neither is rasterised again frame after frame.
+    DrawList both = at({-300, 0}, 0);
+    both.Add(SpriteDraw{.sprite = backdrop, .transform = At({300, 0}), .size = size});
+    Render(gpu, both);
+    const int64_t settled = gpu.Stats().svgRasterisations;
+    for (int i = 0; i < 3; ++i)
+        Render(gpu, both);
+    EXPECT_EQ(gpu.Stats().svgRasterisations, settled);
+    Gap gap = Compare(Render(software, both), Render(gpu, both));
+    EXPECT_LT(gap.mean, 2.0) << "worst at " << gap.worst;
 }
 
 // A title that pops (its scale growing every frame) lays its glyphs out at a few sizes, not one

@@ -884,6 +884,10 @@ bool Painter::DrawSvgPart(SpriteData& sprite, const Quad& quad, float pixelWidth
     if (texture != nullptr) {
         ++stats.spriteCacheHits;
     } else {
+        // Two copies showing different parts would take turns replacing each other's every
+        // frame: the second is drawn from the whole raster instead.
+        CachedTexture* other = spriteCache.Find({sprite.id, bucket, kPartKey});
+        if (other != nullptr && other->madeFrame == frame) return false;
         texture = RasteriseSvgPart(sprite, bucket, w, h, *shown);
         if (texture == nullptr) return false;
     }
@@ -921,9 +925,12 @@ CachedTexture* Painter::RasteriseSvgPart(SpriteData& sprite, int bucket, int wid
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
     CachedTexture entry;
     if (texture != nullptr) {
-        entry = {texture,    nullptr, surface->w,
-                 surface->h, 0,       static_cast<size_t>(surface->w) * surface->h * 4,
-                 part};
+        entry.texture = texture;
+        entry.width = surface->w;
+        entry.height = surface->h;
+        entry.bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+        entry.part = part;
+        entry.madeFrame = frame;
     }
     if (surface) SDL_FreeSurface(surface);
     if (texture == nullptr) return nullptr;

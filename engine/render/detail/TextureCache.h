@@ -37,6 +37,7 @@ struct CachedTexture {
     uint64_t version = 0;
     size_t bytes = 0;
     Rect part{0, 0, 1, 1};  // of the picture, in fractions of its size from the top-left
+    int64_t madeFrame = 0;  // the painter's frame that rasterised it
 };
 
 class TextureCache {

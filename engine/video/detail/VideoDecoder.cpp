@@ -1,13 +1,7 @@
 #include "engine/video/detail/VideoDecoder.h"
 
 #include "engine/video/VideoPlayer.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/detail/FfmpegApi.h"
 
 #include <algorithm>
 #include <bit>
@@ -24,22 +18,31 @@ bool VideoPlayer::CanDecode() {
 namespace engine::detail {
 namespace {
 
+// Set once, before the first decoder exists; read-only after.
+const FfmpegApi* ffmpeg = nullptr;
+
 std::string ErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ffmpeg->av_strerror(code, text, sizeof text);
     return text;
 }
 
 void QuietFfmpegOnce() {
     // Our own log line names the file and the reason; FFmpeg's console chatter adds nothing.
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+    std::call_once(once, [] { ffmpeg->av_log_set_level(AV_LOG_FATAL); });
 }
 
 }  // namespace
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file,
                                                  std::string& error) {
+    static std::mutex loading;
+    {
+        std::lock_guard lock(loading);
+        if (ffmpeg == nullptr) ffmpeg = LoadFfmpeg(error);
+    }
+    if (ffmpeg == nullptr) return nullptr;
     QuietFfmpegOnce();
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
     if (!decoder->Init(file, error)) return nullptr;
@@ -56,34 +59,34 @@ VideoDecoder::~VideoDecoder() {
         changed.notify_all();
         worker.join();
     }
-    sws_freeContext(scaler);
-    sws_freeContext(argbScaler);
-    av_packet_free(&packet);
-    av_frame_free(&ahead);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    ffmpeg->sws_freeContext(scaler);
+    ffmpeg->sws_freeContext(argbScaler);
+    ffmpeg->av_packet_free(&packet);
+    ffmpeg->av_frame_free(&ahead);
+    ffmpeg->avcodec_free_context(&codec);
+    ffmpeg->avformat_close_input(&format);
 }
 
 bool VideoDecoder::Init(const std::filesystem::path& file, std::string& error) {
     path = file;
-    if (int r = avformat_open_input(&format, file.c_str(), nullptr, nullptr); r < 0) {
+    if (int r = ffmpeg->avformat_open_input(&format, file.c_str(), nullptr, nullptr); r < 0) {
         error = "not a readable media file (" + ErrorText(r) + ")";
         return false;
     }
-    if (int r = avformat_find_stream_info(format, nullptr); r < 0) {
+    if (int r = ffmpeg->avformat_find_stream_info(format, nullptr); r < 0) {
         error = "no stream information (" + ErrorText(r) + ")";
         return false;
     }
     const AVCodec* decoderCodec = nullptr;
-    streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoderCodec, 0);
+    streamIndex = ffmpeg->av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoderCodec, 0);
     if (streamIndex < 0 || !decoderCodec) {
         error = "no video stream";
         return false;
     }
     AVStream* stream = format->streams[streamIndex];
-    codec = avcodec_alloc_context3(decoderCodec);
-    if (!codec || avcodec_parameters_to_context(codec, stream->codecpar) < 0 ||
-        avcodec_open2(codec, decoderCodec, nullptr) < 0) {
+    codec = ffmpeg->avcodec_alloc_context3(decoderCodec);
+    if (!codec || ffmpeg->avcodec_parameters_to_context(codec, stream->codecpar) < 0 ||
+        ffmpeg->avcodec_open2(codec, decoderCodec, nullptr) < 0) {
         error = std::string("cannot decode ") + decoderCodec->name;
         return false;
     }
@@ -94,14 +97,14 @@ bool VideoDecoder::Init(const std::filesystem::path& file, std::string& error) {
         return false;
     }
     timeBase = av_q2d(stream->time_base);
-    AVRational rate = av_guess_frame_rate(format, stream, nullptr);
+    AVRational rate = ffmpeg->av_guess_frame_rate(format, stream, nullptr);
     frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
     if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
         duration = static_cast<double>(stream->duration) * timeBase;
     else if (format->duration > 0)
         duration = static_cast<double>(format->duration) / AV_TIME_BASE;
-    ahead = av_frame_alloc();
-    packet = av_packet_alloc();
+    ahead = ffmpeg->av_frame_alloc();
+    packet = ffmpeg->av_packet_alloc();
     startPts = AV_NOPTS_VALUE;
     if (!DecodeAhead()) {
         error = "no frame could be decoded";
@@ -114,18 +117,18 @@ bool VideoDecoder::DecodeAhead() {
     double previousTime = aheadTime;
     hasAhead = false;
     for (;;) {
-        int r = avcodec_receive_frame(codec, ahead);
+        int r = ffmpeg->avcodec_receive_frame(codec, ahead);
         if (r == 0) break;
         if (r != AVERROR(EAGAIN)) return false;  // end of stream, or the decoder gave up
         if (isInputDone) return false;
-        if (av_read_frame(format, packet) < 0) {
-            avcodec_send_packet(codec, nullptr);
+        if (ffmpeg->av_read_frame(format, packet) < 0) {
+            ffmpeg->avcodec_send_packet(codec, nullptr);
             isInputDone = true;
             continue;
         }
-        if (packet->stream_index == streamIndex && avcodec_send_packet(codec, packet) < 0)
+        if (packet->stream_index == streamIndex && ffmpeg->avcodec_send_packet(codec, packet) < 0)
             ++damagedPackets;
-        av_packet_unref(packet);
+        ffmpeg->av_packet_unref(packet);
     }
     int64_t stamp = ahead->best_effort_timestamp;
     if (startPts == AV_NOPTS_VALUE) startPts = stamp == AV_NOPTS_VALUE ? 0 : stamp;
@@ -144,13 +147,13 @@ bool VideoDecoder::DecodeAhead() {
 void VideoDecoder::ConvertAhead() {
     auto convert = [&](SwsContext*& context, AVPixelFormat to, std::vector<uint8_t>& out) {
         out.resize(static_cast<size_t>(width) * height * 4);
-        context = sws_getCachedContext(context, ahead->width, ahead->height,
-                                       static_cast<AVPixelFormat>(ahead->format), width, height, to,
-                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
+        context = ffmpeg->sws_getCachedContext(context, ahead->width, ahead->height,
+                                               static_cast<AVPixelFormat>(ahead->format), width,
+                                               height, to, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!context) return;
         uint8_t* planes[4] = {out.data(), nullptr, nullptr, nullptr};
         int strides[4] = {width * 4, 0, 0, 0};
-        sws_scale(context, ahead->data, ahead->linesize, 0, ahead->height, planes, strides);
+        ffmpeg->sws_scale(context, ahead->data, ahead->linesize, 0, ahead->height, planes, strides);
     };
     convert(scaler, AV_PIX_FMT_RGBA, aheadPixels);
     // SDL's 32-bit ARGB words, as they lie in memory.
@@ -214,8 +217,8 @@ bool VideoDecoder::Rewind() {
     aheadIndex = -1;
     aheadTime = 0.0;
     isInputDone = false;
-    if (av_seek_frame(format, streamIndex, start, AVSEEK_FLAG_BACKWARD) >= 0) {
-        avcodec_flush_buffers(codec);
+    if (ffmpeg->av_seek_frame(format, streamIndex, start, AVSEEK_FLAG_BACKWARD) >= 0) {
+        ffmpeg->avcodec_flush_buffers(codec);
         if (DecodeAhead()) {
             Promote();
             return true;
@@ -223,14 +226,14 @@ bool VideoDecoder::Rewind() {
     }
     // Streams that cannot seek are read again from the start.
     double knownDuration = duration;
-    sws_freeContext(scaler);
+    ffmpeg->sws_freeContext(scaler);
     scaler = nullptr;
-    sws_freeContext(argbScaler);
+    ffmpeg->sws_freeContext(argbScaler);
     argbScaler = nullptr;
-    av_packet_free(&packet);
-    av_frame_free(&ahead);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    ffmpeg->av_packet_free(&packet);
+    ffmpeg->av_frame_free(&ahead);
+    ffmpeg->avcodec_free_context(&codec);
+    ffmpeg->avformat_close_input(&format);
     std::string ignored;
     if (!Init(path, ignored)) return false;
     duration = std::max(duration, knownDuration);
