@@ -11,7 +11,7 @@ seconds="${1:-30}"
 bash scripts/setup.sh fuzz
 cmake --preset fuzz >/dev/null
 targets=(fuzz_prefab fuzz_script fuzz_skeleton fuzz_clip_file fuzz_prefs_codec
-         fuzz_service_settings fuzz_remote_config fuzz_cross_ads_list)
+         fuzz_service_settings fuzz_remote_config fuzz_cross_ads_list fuzz_svg_root)
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 work="build/fuzz/work"
@@ -33,6 +33,7 @@ seed fuzz_prefab assets/Levels/Level_1.json assets/Levels/Level_40.json assets/U
     assets/Obstacles/Cannon.json assets/Ragdoll/Stickman.json
 seed fuzz_skeleton assets/Skeletons/Logo.json assets/Obstacles/Skeletons/Cannon.json
 seed fuzz_clip_file assets/Sounds/button_main.wav
+seed fuzz_svg_root assets/Sprites/Levels/bg_meadow.svg assets/Sprites/UI/BtnHint.svg
 if ls assets/Sounds/*.ogg >/dev/null 2>&1; then
     seed fuzz_clip_file "$(ls assets/Sounds/*.ogg | head -1)"
 fi
