@@ -73,6 +73,10 @@ struct RenderDevice::Impl {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         hasVideo = true;
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (def.isResizable ? SDL_WINDOW_RESIZABLE : 0);
+        // Two-dimensional drawing tests no depth: a tall screen's depth and stencil buffers
+        // would only take memory (6 MiB at 1080x2340 on Mesa).
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   def.width, def.height, flags);
         if (window == nullptr) return false;
