@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/app/FramePacing.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -50,9 +51,6 @@ std::string LocalDateTimeText(std::chrono::system_clock::time_point at) {
 
 constexpr double kVirtualFrame = 1.0 / 60.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
-// How often a window with nothing animating steps its game: timers that start an animation are
-// at most this late, and the first frame that changes brings back the screen's own rate.
-constexpr double kQuietFrame = 1.0 / 20.0;
 const Color kClearColor{0.09f, 0.11f, 0.16f, 1.0f};
 
 nlohmann::json PrefsJson(const SettingsStore& store) {
@@ -390,8 +388,7 @@ std::optional<uint64_t> App::WindowFrame() {
 void App::WaitForNextFrame(uint64_t frameStart, int quietFrames) const {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    const int rate = device->RefreshRate();
-    double period = quietFrames >= rate / 2 ? kQuietFrame : 1.0 / rate;
+    double period = FramePeriod(quietFrames, device->RefreshRate());
     double left = period - elapsed;
     int ms = static_cast<int>(left * 1000.0);
     if (ms >= 1) SDL_WaitEventTimeout(nullptr, ms);
