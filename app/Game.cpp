@@ -24,7 +24,6 @@
 #include "meta/RegisterStore.h"
 #include "meta/StoreController.h"
 #include "minigame/RegisterMinigame.h"
-#include "sdk/AudioAdsSettings.h"
 #include "services/Bridge.h"
 #include "services/OdeeoAds.h"
 #include "services/RegisterServices.h"
@@ -110,11 +109,13 @@ void PlugPorts() {
     Bridge::SetTestCaseHandler([](const std::string& id) {
         if (GameController::instance) GameController::instance->SetTestCaseID(id);
     });
-    // The music steps back while an audio ad speaks.
+    // The music steps back while an audio ad speaks, until it ends.
     OdeeoAds::SetOnAdAudio([](bool isPlaying) {
-        if (isPlaying && SoundController::instance)
-            SoundController::instance->ControlBGM(
-                static_cast<float>(sdk::AudioAdsSettings{}.adSeconds));
+        if (!SoundController::instance) return;
+        if (isPlaying)
+            SoundController::instance->HoldBGMDown();
+        else
+            SoundController::instance->ReleaseBGM();
     });
 }
 

@@ -225,9 +225,21 @@ void SoundController::StepFade(float dt) {
 
 // Ducking: two untracked routines that may overlap each other and a fade.
 void SoundController::ControlBGM(float delay) {
-    if (isDuplicate || !backgroundSource) return;
+    if (isDuplicate || !backgroundSource || isHeldDown) return;
     StartRoutine(DuckDown());
     StartRoutine(DuckUp(delay));
+}
+
+void SoundController::HoldBGMDown() {
+    if (isDuplicate || !backgroundSource || isHeldDown) return;
+    isHeldDown = true;
+    StartRoutine(DuckDown());
+}
+
+void SoundController::ReleaseBGM() {
+    if (isDuplicate || !backgroundSource || !isHeldDown) return;
+    isHeldDown = false;
+    StartRoutine(DuckUp(0.0f));
 }
 
 engine::Routine SoundController::DuckDown() {
@@ -241,7 +253,8 @@ engine::Routine SoundController::DuckDown() {
 }
 
 engine::Routine SoundController::DuckUp(float delay) {
-    co_await engine::Wait(delay);
+    if (delay > 0.0f) co_await engine::Wait(delay);
+    if (isHeldDown) co_return;
     SetBackgroundVolume(0.0f);
     for (float t = 0.0f; t < DuckDuration - static_cast<float>(TimeEpsilon);) {
         co_await engine::NextFrame();

@@ -57,6 +57,10 @@ public:
     void StopBackgroundSound();
     void UpdateSoundBackground();
     void ControlBGM(float delay);
+    // The music steps down and stays down until released (an audio ad speaking over it, however
+    // long it runs); a duck that ends meanwhile leaves it down.
+    void HoldBGMDown();
+    void ReleaseBGM();
     void PlayWinPopup();
     void PlayLosePopup();
     void PlaySoundWin();
@@ -98,6 +102,7 @@ private:
 
     std::optional<MusicFade> fade;
     bool isDuplicate = false;
+    bool isHeldDown = false;
     // Placed inside another tree (a scene prefab): it leaves it on its first frame to persist on
     // its own, rather than keeping the whole scene alive.
     bool isDetachPending = false;

@@ -259,6 +259,19 @@ TEST_F(MusicFadeTest, DuckingWithDelayThree) {
                  {5.0, 1.0f, "menu"}});
 }
 
+// An audio ad holds the music down for as long as it runs, whatever other duck ends meanwhile
+// (a win jingle's), and lets it back up when it ends; a release without a hold changes nothing.
+TEST_F(MusicFadeTest, AHeldDuckLastsUntilReleased) {
+    SoundController* sound = StartWithMenuMusic();
+    sound->ReleaseBGM();
+    sound->HoldBGMDown();
+    Walk(sound, {{0.5, 0.5f, "menu"}, {1.0, 0.0f, "menu"}});
+    sound->ControlBGM(3.0f);
+    Walk(sound, {{0.5, 0.0f, "menu"}, {5.0, 0.0f, "menu"}, {40.0, 0.0f, "menu"}});
+    sound->ReleaseBGM();
+    Walk(sound, {{0.5, 0.5f, "menu"}, {1.0, 1.0f, "menu"}, {5.0, 1.0f, "menu"}});
+}
+
 TEST_F(SoundControllerTest, WinPopupDucksTheMusicAndPlaysItsJingle) {
     SoundController* sound = StartWithMenuMusic();
     sound->PlayWinPopup();
