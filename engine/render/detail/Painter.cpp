@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string_view>
 
 #include "engine/log/Log.h"
 #include "engine/render/detail/FontData.h"
@@ -132,6 +133,26 @@ Painter::Quad SubQuad(const Painter::Quad& q, const Rect& part) {
 }
 
 constexpr const char* kPartKey = "part";
+
+// `svg` rasterised at width x height and uploaded for blended, filtered drawing; no texture when
+// it does not rasterise or upload.
+CachedTexture UploadSvg(SDL_Renderer* renderer, std::string_view svg, int width, int height) {
+    CachedTexture entry;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (surface == nullptr) return entry;
+    entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (entry.texture != nullptr) {
+        entry.width = surface->w;
+        entry.height = surface->h;
+        entry.bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+    SDL_FreeSurface(surface);
+    return entry;
+}
 
 // White text coverage over white text coverage: only alpha changes.
 void AlphaOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
@@ -566,7 +587,9 @@ void Painter::DrawText(const TextDraw& item, const Affine2& view) {
     float emPx = item.size * UnitScale(m);
     if (emPx < 0.5f) return;
     int px = std::clamp(static_cast<int>(std::lround(emPx)), 1, kMaxTextPx);
-    if (atlas) px = TextSizeToDraw(*item.font.Data(), item, px);
+    // Batched text is named once: the name finds its size track and its laid-out runs.
+    const std::string textKey = atlas ? TextKey(*item.font.Data(), item) : std::string();
+    if (atlas) px = TextSizeToDraw(textKey, px);
     float unitsPerPx = item.size / static_cast<float>(px);
     int outlinePx =
         std::clamp(static_cast<int>(std::lround(item.outlineWidth / unitsPerPx)), 0, kMaxOutlinePx);
@@ -574,7 +597,7 @@ void Painter::DrawText(const TextDraw& item, const Affine2& view) {
                      ? std::max(1, static_cast<int>(std::lround(item.wrapWidth / unitsPerPx)))
                      : 0;
     if (atlas) {
-        DrawTextGlyphs(*item.font.Data(), item, m, px, outlinePx, wrapPx, unitsPerPx);
+        DrawTextGlyphs(*item.font.Data(), item, textKey, m, px, outlinePx, wrapPx, unitsPerPx);
         return;
     }
     TextureView t = TextTexture(*item.font.Data(), item, px, outlinePx, wrapPx);
@@ -591,14 +614,14 @@ void Painter::DrawText(const TextDraw& item, const Affine2& view) {
 // had, scaled, until it holds a size: a pop then fills the atlas with a few sizes of its glyphs,
 // not one for every frame of it. A stand-in more than half again too small, or twice too large,
 // would show, so the size is laid out instead.
-int Painter::TextSizeToDraw(FontData& font, const TextDraw& item, int sizePx) {
+int Painter::TextSizeToDraw(const std::string& textKey, int sizePx) {
     // The pixel sizes differ from frame to frame; the text, in its own units, does not.
-    const uint64_t id = std::hash<std::string>{}(TextKey(font, item));
+    const uint64_t id = std::hash<std::string>{}(textKey);
     std::optional<int> held =
-        TrackSize(textSizes, id, sizePx, glyphRuns.contains(RunKey(font, item, sizePx)));
+        TrackSize(textSizes, id, sizePx, glyphRuns.contains(RunKey(sizePx, textKey)));
     if (!held) return sizePx;
     if (*held * 3 >= sizePx * 2 && *held <= sizePx * 2 &&
-        glyphRuns.contains(RunKey(font, item, *held))) {
+        glyphRuns.contains(RunKey(*held, textKey))) {
         isStandInDrawn = true;
         return *held;
     }
@@ -608,9 +631,10 @@ int Painter::TextSizeToDraw(FontData& font, const TextDraw& item, int sizePx) {
 
 // The block is placed as the software copy places its texture (whole-pixel size around a snapped
 // centre), and each glyph box inside it at its own pixels, so unturned text stays crisp.
-void Painter::DrawTextGlyphs(FontData& font, const TextDraw& item, const Affine2& m, int sizePx,
-                             int outlinePx, int wrapPx, float unitsPerPx) {
-    const GlyphRun* run = Glyphs(font, item, sizePx, outlinePx, wrapPx);
+void Painter::DrawTextGlyphs(FontData& font, const TextDraw& item, const std::string& textKey,
+                             const Affine2& m, int sizePx, int outlinePx, int wrapPx,
+                             float unitsPerPx) {
+    const GlyphRun* run = Glyphs(font, item, textKey, sizePx, outlinePx, wrapPx);
     if (run == nullptr || run->glyphs.empty()) return;
     Vec2 size{run->width * unitsPerPx, run->height * unitsPerPx};
     Quad q = MakeQuad(m, size, item.pivot, item.space);
@@ -650,8 +674,6 @@ void Painter::DrawTextGlyphs(FontData& font, const TextDraw& item, const Affine2
     Geometry(atlas->Texture(), static_cast<int>(indices.size()));
 }
 
-// Laid out once per text and size while the atlas keeps its glyphs; a full atlas starts over
-// (after the batch that samples it has gone out) and the text is laid out again.
 // A text in its own units, which stay while a scale animates it.
 std::string Painter::TextKey(const FontData& font, const TextDraw& item) {
     return std::to_string(font.id) + ' ' + std::to_string(item.size) + ' ' +
@@ -660,14 +682,17 @@ std::string Painter::TextKey(const FontData& font, const TextDraw& item) {
 }
 
 // A text laid out at one pixel size.
-std::string Painter::RunKey(const FontData& font, const TextDraw& item, int sizePx) {
-    return std::to_string(sizePx) + ' ' + TextKey(font, item);
+std::string Painter::RunKey(int sizePx, const std::string& textKey) {
+    return std::to_string(sizePx) + ' ' + textKey;
 }
 
-const Painter::GlyphRun* Painter::Glyphs(FontData& font, const TextDraw& item, int sizePx,
-                                         int outlinePx, int wrapPx) {
+// Laid out once per text and size while the atlas keeps its glyphs; a full atlas starts over
+// (after the batch that samples it has gone out) and the text is laid out again.
+const Painter::GlyphRun* Painter::Glyphs(FontData& font, const TextDraw& item,
+                                         const std::string& textKey, int sizePx, int outlinePx,
+                                         int wrapPx) {
     constexpr size_t kMaxRuns = 1024;
-    std::string key = RunKey(font, item, sizePx);
+    std::string key = RunKey(sizePx, textKey);
     auto it = glyphRuns.find(key);
     if (it != glyphRuns.end()) {
         ++stats.textCacheHits;
@@ -825,19 +850,8 @@ Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, f
     // drawn pixel for pixel, one that scales slowly is drawn at most a bucket step off.
     int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));
-    SDL_RWops* rw =
-        SDL_RWFromConstMem(sprite.svgText.data(), static_cast<int>(sprite.svgText.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    CachedTexture entry{texture,
-                        nullptr,
-                        surface ? surface->w : 0,
-                        surface ? surface->h : 0,
-                        0,
-                        surface ? static_cast<size_t>(surface->w) * surface->h * 4 : 0};
-    if (surface) SDL_FreeSurface(surface);
-    if (texture == nullptr) {
+    CachedTexture entry = UploadSvg(renderer, sprite.svgText, w, h);
+    if (entry.texture == nullptr) {
         if (!sprite.hasLoggedDrawError) {
             LogError("Sprite file " + sprite.name + " could not be rasterised at " +
                      std::to_string(w) + "x" + std::to_string(h) + " (" + SDL_GetError() +
@@ -846,8 +860,6 @@ Painter::TextureView Painter::SvgTexture(SpriteData& sprite, float pixelWidth, f
         }
         return {placeholder, nullptr, 16, 16};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     CachedTexture& stored = spriteCache.Insert(key, entry);
     return {stored.texture, nullptr, stored.width, stored.height};
 }
@@ -919,23 +931,10 @@ CachedTexture* Painter::RasteriseSvgPart(SpriteData& sprite, int bucket, int wid
     ++stats.spriteCacheMisses;
     ++stats.svgRasterisations;
     FlushBatch();  // the new entry replaces one the pending batch may draw with
-    SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, x1 - x0, y1 - y0) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    CachedTexture entry;
-    if (texture != nullptr) {
-        entry.texture = texture;
-        entry.width = surface->w;
-        entry.height = surface->h;
-        entry.bytes = static_cast<size_t>(surface->w) * surface->h * 4;
-        entry.part = part;
-        entry.madeFrame = frame;
-    }
-    if (surface) SDL_FreeSurface(surface);
-    if (texture == nullptr) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    CachedTexture entry = UploadSvg(renderer, *text, x1 - x0, y1 - y0);
+    if (entry.texture == nullptr) return nullptr;
+    entry.part = part;
+    entry.madeFrame = frame;
     return &spriteCache.Insert({sprite.id, bucket, kPartKey}, entry);
 }
 

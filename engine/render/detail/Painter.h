@@ -110,13 +110,13 @@ private:
         int height = 0;
         std::vector<PlacedGlyph> glyphs;  // outlines first
     };
-    void DrawTextGlyphs(FontData& font, const TextDraw& item, const Affine2& m, int sizePx,
-                        int outlinePx, int wrapPx, float unitsPerPx);
-    int TextSizeToDraw(FontData& font, const TextDraw& item, int sizePx);
+    void DrawTextGlyphs(FontData& font, const TextDraw& item, const std::string& textKey,
+                        const Affine2& m, int sizePx, int outlinePx, int wrapPx, float unitsPerPx);
+    int TextSizeToDraw(const std::string& textKey, int sizePx);
     static std::string TextKey(const FontData& font, const TextDraw& item);
-    static std::string RunKey(const FontData& font, const TextDraw& item, int sizePx);
-    const GlyphRun* Glyphs(FontData& font, const TextDraw& item, int sizePx, int outlinePx,
-                           int wrapPx);
+    static std::string RunKey(int sizePx, const std::string& textKey);
+    const GlyphRun* Glyphs(FontData& font, const TextDraw& item, const std::string& textKey,
+                           int sizePx, int outlinePx, int wrapPx);
     bool LayOutGlyphs(FontData& font, const TextDraw& item, int sizePx, int outlinePx, int wrapPx,
                       GlyphRun& run);
 
